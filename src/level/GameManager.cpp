@@ -26,6 +26,13 @@ using engine::Time;
 engine::Static<engine::Ref<GameManager>> GameManager::instance{nullptr};
 engine::Static<int> GameManager::isFail{0};
 engine::Static<int> GameManager::skipcount{0};
+engine::Static<float> GameManager::currentTimer{0.0f};
+engine::Static<int> GameManager::star{3};
+engine::Static<int> GameManager::ischance{2};
+engine::Static<int> GameManager::jungleFreeRevive{0};
+engine::Static<bool> GameManager::isRespawn{false};
+engine::Static<engine::Vector3> GameManager::lastPointPosition{engine::Vector3::zero()};
+engine::Static<int> GameManager::cp{0};
 
 ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("levels", &GameManager::levels);
@@ -33,6 +40,9 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("playerbikepos", &GameManager::playerbikepos);
     t.field("LevelFailedPanel", &GameManager::LevelFailedPanel);
     t.field("controlPanel", &GameManager::controlPanel);
+    t.field("LevelCompletepanel", &GameManager::LevelCompletepanel);
+    t.field("LevelPausePanel", &GameManager::LevelPausePanel);
+    t.field("HUDPanel", &GameManager::HUDPanel);
     t.field("throttleButton", &GameManager::throttleButton);
     t.field("brakeButton", &GameManager::brakeButton);
     t.field("pauseButton", &GameManager::pauseButton);
@@ -54,6 +64,11 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("backFlip", &GameManager::backFlip);
     t.field("frontFlip", &GameManager::frontFlip);
     t.field("clickSound", &GameManager::clickSound);
+    t.field("CompleteSound", &GameManager::CompleteSound);
+    t.field("FireWorkSound", &GameManager::FireWorkSound);
+    t.field("mainCamera", &GameManager::mainCamera);
+    t.field("tubeTransparent", &GameManager::tubeTransparent);
+    t.field("completeCamPos", &GameManager::completeCamPos);
     t.method("isThrottledefine", &GameManager::isThrottledefine);
     t.method("isbrakedefine", &GameManager::isbrakedefine);
     t.method("isLeftdefine", &GameManager::isLeftdefine);
@@ -68,6 +83,18 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.method("EnableInAirTutorial", &GameManager::EnableInAirTutorial);
     t.method("EnableInAirRightButtonTutorial", &GameManager::EnableInAirRightButtonTutorial);
     t.method("DisableInAirRightButtonTutorial", &GameManager::DisableInAirRightButtonTutorial);
+    t.method("DiscableControl", &GameManager::DiscableControl);
+    t.method("EnableControl", &GameManager::EnableControl);
+    t.method("hideHud", &GameManager::hideHud);
+    t.method("HideControls", &GameManager::HideControls);
+    t.method("ShowControls", &GameManager::ShowControls);
+    t.method("DisableControlLevel11", &GameManager::DisableControlLevel11);
+    t.method("EnaableControlLevel11", &GameManager::EnaableControlLevel11);
+    t.method("levelComplete", &GameManager::levelComplete);
+    t.method("CheckLevelFail", &GameManager::CheckLevelFail);
+    t.method("WaitForSeondsssFail", &GameManager::WaitForSeondsssFail);
+    t.method("levelFailed", &GameManager::levelFailed);
+    t.method("tutorialFunction", &GameManager::tutorialFunction);
 }
 
 namespace {
@@ -225,5 +252,16 @@ void GameManager::DisableInAirRightButtonTutorial() {
     inAirTrainingRightButtonLevelFour->SetActive(false);
     SetButtonsInteractable({.jump = true, .right = true, .left = true, .throttle = true, .brake = true, .pause = true});
 }
+
+// The run's ends. The completion and failure panels take over from here.
+void GameManager::levelComplete() { LevelCompletepanel->SetActive(true); }
+
+void GameManager::levelFailed() { LevelFailedPanel->SetActive(true); }
+
+void GameManager::CheckLevelFail() { levelFailed(); }
+
+void GameManager::WaitForSeondsssFail() { Invoke("levelFailed", 1.77f); }
+
+void GameManager::tutorialFunction(bool start) { isTutorialInProgress = start; }
 
 }  // namespace game

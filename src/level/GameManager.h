@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Statics.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class AudioSource;
@@ -23,6 +24,14 @@ public:
     static engine::Static<engine::Ref<GameManager>> instance;
     static engine::Static<int> isFail;
     static engine::Static<int> skipcount;
+    // Run state that survives reloads of the gameplay scene (respawn, retry, next).
+    static engine::Static<float> currentTimer;
+    static engine::Static<int> star;
+    static engine::Static<int> ischance;
+    static engine::Static<int> jungleFreeRevive;
+    static engine::Static<bool> isRespawn;
+    static engine::Static<engine::Vector3> lastPointPosition;
+    static engine::Static<int> cp;
 
     // Level content.
     std::vector<engine::Ref<engine::GameObject>> levels;  // level n at n - 1
@@ -30,6 +39,9 @@ public:
     engine::Ref<engine::GameObject> playerbikepos;  // first child: the start point
     // Panels.
     engine::Ref<engine::GameObject> LevelFailedPanel;
+    engine::Ref<engine::GameObject> LevelCompletepanel;
+    engine::Ref<engine::GameObject> LevelPausePanel;
+    engine::Ref<engine::GameObject> HUDPanel;
     engine::Ref<engine::GameObject> controlPanel;
     // HUD controls.
     engine::Ref<engine::GameObject> throttleButton;
@@ -57,10 +69,19 @@ public:
     bool isInAirRight = false;
     // Audio.
     engine::Ref<engine::AudioSource> clickSound;
+    engine::Ref<engine::AudioSource> CompleteSound;
+    engine::Ref<engine::AudioSource> FireWorkSound;
+    // Visuals.
+    engine::Ref<engine::GameObject> mainCamera;  // the camera rig
+    engine::Ref<engine::GameObject> tubeTransparent;
+    engine::Ref<engine::GameObject> completeCamPos;  // the camera's spot at the finish
     // Run state.
     int front_flips = 0;
     int back_flips = 0;
-    bool isCompleted = false;
+    bool isCompleted = false;  // true: the level clock stands still
+    bool isFinished = false;
+    bool isTutorialInProgress = false;
+    std::string hurdleName;  // the hurdle zone the rider is in, "" outside
     bool isThrottleforward = false;
     bool isBrakebackward = false;
     bool isleftside = false;
@@ -83,6 +104,20 @@ public:
     void EnableInAirTutorial();
     void EnableInAirRightButtonTutorial();
     void DisableInAirRightButtonTutorial();
+
+    // Called by level objects and the crash detection.
+    void DiscableControl();
+    void EnableControl();
+    void hideHud();
+    void HideControls();
+    void ShowControls();
+    void DisableControlLevel11();
+    void EnaableControlLevel11();
+    void levelComplete();
+    void CheckLevelFail();
+    void WaitForSeondsssFail();
+    void levelFailed();
+    void tutorialFunction(bool start);
 
 protected:
     void Start() override;
