@@ -66,6 +66,7 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("clickSound", &GameManager::clickSound);
     t.field("CompleteSound", &GameManager::CompleteSound);
     t.field("FireWorkSound", &GameManager::FireWorkSound);
+    t.field("chechkpointsound", &GameManager::chechkpointsound);
     t.field("mainCamera", &GameManager::mainCamera);
     t.field("tubeTransparent", &GameManager::tubeTransparent);
     t.field("completeCamPos", &GameManager::completeCamPos);

@@ -71,6 +71,7 @@ public:
     engine::Ref<engine::AudioSource> clickSound;
     engine::Ref<engine::AudioSource> CompleteSound;
     engine::Ref<engine::AudioSource> FireWorkSound;
+    engine::Ref<engine::AudioSource> chechkpointsound;
     // Visuals.
     engine::Ref<engine::GameObject> mainCamera;  // the camera rig
     engine::Ref<engine::GameObject> tubeTransparent;
