@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "level/StarReveal.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -92,6 +95,42 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.method("DisableControlLevel11", &GameManager::DisableControlLevel11);
     t.method("EnaableControlLevel11", &GameManager::EnaableControlLevel11);
     t.method("levelComplete", &GameManager::levelComplete);
+    t.field("starfx", &GameManager::starfx);
+    t.field("blankStarFX", &GameManager::blankStarFX);
+    t.field("offStar", &GameManager::offStar);
+    t.field("completeNumberText", &GameManager::completeNumberText);
+    t.field("frontFlipText", &GameManager::frontFlipText);
+    t.field("backFlipText", &GameManager::backFlipText);
+    t.field("totalTimeText", &GameManager::totalTimeText);
+    t.field("completeCoinsText", &GameManager::completeCoinsText);
+    t.field("backFlipCoinsText", &GameManager::backFlipCoinsText);
+    t.field("frontFlipCoinsText", &GameManager::frontFlipCoinsText);
+    t.field("totalTimeCoinsText", &GameManager::totalTimeCoinsText);
+    t.field("totalText", &GameManager::totalText);
+    t.field("starTextNeededText", &GameManager::starTextNeededText);
+    t.field("doubleCoinText", &GameManager::doubleCoinText);
+    t.field("cashDoubler", &GameManager::cashDoubler);
+    t.field("claimedRewardText", &GameManager::claimedRewardText);
+    t.field("rewAdAvailable", &GameManager::rewAdAvailable);
+    t.field("cashDoublerEnablerObjects", &GameManager::cashDoublerEnablerObjects);
+    t.field("CoinSound", &GameManager::CoinSound);
+    t.field("GoodJobSound", &GameManager::GoodJobSound);
+    t.field("gamePlayeAudio", &GameManager::gamePlayeAudio);
+    t.field("rateUsPanelShow", &GameManager::rateUsPanelShow);
+    t.field("cam", &GameManager::cam);
+    t.field("target_time_for_3_stars", &GameManager::target_time_for_3_stars);
+    t.field("target_time_for_2_stars", &GameManager::target_time_for_2_stars);
+    t.method("rateUsComplete", &GameManager::rateUsComplete);
+    t.method("Completedelay", &GameManager::Completedelay);
+    t.method("Stars1Animation", &GameManager::Stars1Animation);
+    t.method("Stars2AnimationAndTime", &GameManager::Stars2AnimationAndTime);
+    t.method("Stars3AnimationAndTime", &GameManager::Stars3AnimationAndTime);
+    t.method("MissOutCashDoubler", &GameManager::MissOutCashDoubler);
+    t.method("CashDoublerPaanaal", &GameManager::CashDoublerPaanaal);
+    t.method("RewAvailbe", &GameManager::RewAvailbe);
+    t.method("NoRewAvailbe", &GameManager::NoRewAvailbe);
+    t.method("PlayS", &GameManager::PlayS);
+    t.method("Cameraget", &GameManager::Cameraget);
     t.method("CheckLevelFail", &GameManager::CheckLevelFail);
     t.method("WaitForSeondsssFail", &GameManager::WaitForSeondsssFail);
     t.method("levelFailed", &GameManager::levelFailed);
@@ -254,9 +293,7 @@ void GameManager::DisableInAirRightButtonTutorial() {
     SetButtonsInteractable({.jump = true, .right = true, .left = true, .throttle = true, .brake = true, .pause = true});
 }
 
-// The run's ends. The completion and failure panels take over from here.
-void GameManager::levelComplete() { LevelCompletepanel->SetActive(true); }
-
+// The run's end. The failure panel takes over from here.
 void GameManager::levelFailed() { LevelFailedPanel->SetActive(true); }
 
 void GameManager::CheckLevelFail() { levelFailed(); }

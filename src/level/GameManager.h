@@ -10,10 +10,14 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 class Slider;
+class Text;
 }  // namespace engine
 
 namespace game {
+
+class StarReveal;
 
 // The controller of a level run. Here: the HUD's input operations and flags
 // that the bike reads, the control scheme, the references the bike needs
@@ -105,6 +109,46 @@ public:
     void EnableInAirTutorial();
     void EnableInAirRightButtonTutorial();
     void DisableInAirRightButtonTutorial();
+
+    // Results: the completion panel, its count-up and the double-coins offer.
+    engine::Ref<StarReveal> starfx;
+    engine::Ref<StarReveal> blankStarFX;
+    std::vector<engine::Ref<engine::GameObject>> offStar;  // 0-2 the empty stars, 3-5 the 1-, 2-, 3-star decorations
+    engine::Ref<engine::Text> completeNumberText;
+    engine::Ref<engine::Text> frontFlipText;
+    engine::Ref<engine::Text> backFlipText;
+    engine::Ref<engine::Text> totalTimeText;
+    engine::Ref<engine::Text> completeCoinsText;
+    engine::Ref<engine::Text> backFlipCoinsText;
+    engine::Ref<engine::Text> frontFlipCoinsText;
+    engine::Ref<engine::Text> totalTimeCoinsText;
+    engine::Ref<engine::Text> totalText;
+    engine::Ref<engine::Text> starTextNeededText;
+    std::vector<engine::Ref<engine::Text>> doubleCoinText;  // 0, 1 the doubled reward; 2 the stars
+    engine::Ref<engine::GameObject> cashDoubler;
+    engine::Ref<engine::GameObject> claimedRewardText;
+    engine::Ref<engine::Text> rewAdAvailable;
+    std::vector<engine::Ref<engine::GameObject>> cashDoublerEnablerObjects;
+    engine::Ref<engine::AudioSource> CoinSound;
+    engine::Ref<engine::AudioSource> GoodJobSound;
+    engine::Ref<engine::AudioSource> gamePlayeAudio;
+    engine::Ref<engine::GameObject> rateUsPanelShow;
+    engine::Ref<engine::Camera> cam;
+    std::vector<float> target_time_for_3_stars;  // level n at n - 1
+    float target_time_for_2_stars = 0.0f;
+
+    void rateUsComplete();
+    engine::Routine complete_panel_coins_scenerio();
+    void Completedelay();
+    void Stars1Animation();
+    void Stars2AnimationAndTime();
+    void Stars3AnimationAndTime();
+    void MissOutCashDoubler();
+    void CashDoublerPaanaal();
+    void RewAvailbe();
+    void NoRewAvailbe();
+    void PlayS();
+    void Cameraget();
 
     // Called by level objects and the crash detection.
     void DiscableControl();
