@@ -131,6 +131,33 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.method("NoRewAvailbe", &GameManager::NoRewAvailbe);
     t.method("PlayS", &GameManager::PlayS);
     t.method("Cameraget", &GameManager::Cameraget);
+    t.field("watchVideoButton", &GameManager::watchVideoButton);
+    t.field("skipButton", &GameManager::skipButton);
+    t.field("SkipLevelRewardedButton", &GameManager::SkipLevelRewardedButton);
+    t.field("notAvailableSkip", &GameManager::notAvailableSkip);
+    t.field("notAvailableRevive", &GameManager::notAvailableRevive);
+    t.field("notAvailableCoin2X", &GameManager::notAvailableCoin2X);
+    t.field("NotEnoughCoins", &GameManager::NotEnoughCoins);
+    t.field("loading", &GameManager::loading);
+    t.field("watchVideoLoading", &GameManager::watchVideoLoading);
+    t.field("AskPermissionPanel", &GameManager::AskPermissionPanel);
+    t.field("FlashSnap", &GameManager::FlashSnap);
+    t.field("BorderImage", &GameManager::BorderImage);
+    t.field("RAWimageBG", &GameManager::RAWimageBG);
+    t.field("FailedSound", &GameManager::FailedSound);
+    t.field("CoinsToRevive", &GameManager::CoinsToRevive);
+    t.method("CheckLevelForJungleFail", &GameManager::CheckLevelForJungleFail);
+    t.method("Faileddelay", &GameManager::Faileddelay);
+    t.method("FailSnap", &GameManager::FailSnap);
+    t.method("ShowSnap", &GameManager::ShowSnap);
+    t.method("HideSnappp", &GameManager::HideSnappp);
+    t.method("FailLargeBanner", &GameManager::FailLargeBanner);
+    t.method("OnReviveClicked", &GameManager::OnReviveClicked);
+    t.method("increasetext", &GameManager::increasetext);
+    t.method("CancelRewardedAdsss", &GameManager::CancelRewardedAdsss);
+    t.method("NoVideoAvailable", &GameManager::NoVideoAvailable);
+    t.method("NoVideoAvailbeHide", &GameManager::NoVideoAvailbeHide);
+    t.method("SkipPaanaal", &GameManager::SkipPaanaal);
     t.method("CheckLevelFail", &GameManager::CheckLevelFail);
     t.method("WaitForSeondsssFail", &GameManager::WaitForSeondsssFail);
     t.method("levelFailed", &GameManager::levelFailed);
@@ -255,6 +282,7 @@ void GameManager::ShowFailAd() {}
 
 void GameManager::Buttonsargs(const std::string& button) {
     if (clickSound) clickSound->Play();
+    if (FailureButton(button)) return;
     if (button == "control") {
         PlayerPrefs::SetInt("control", PlayerPrefs::GetInt("control") == 0 ? 1 : 0);
         ApplyControlSchemeToBike();
@@ -292,13 +320,6 @@ void GameManager::DisableInAirRightButtonTutorial() {
     inAirTrainingRightButtonLevelFour->SetActive(false);
     SetButtonsInteractable({.jump = true, .right = true, .left = true, .throttle = true, .brake = true, .pause = true});
 }
-
-// The run's end. The failure panel takes over from here.
-void GameManager::levelFailed() { LevelFailedPanel->SetActive(true); }
-
-void GameManager::CheckLevelFail() { levelFailed(); }
-
-void GameManager::WaitForSeondsssFail() { Invoke("levelFailed", 1.77f); }
 
 void GameManager::tutorialFunction(bool start) { isTutorialInProgress = start; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace engine {
 class AudioSource;
 class Camera;
+struct Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -150,6 +152,43 @@ public:
     void PlayS();
     void Cameraget();
 
+    // Failure: respawns, the failure panel, the revive and skip offers, the crash snapshot.
+    engine::Ref<engine::GameObject> watchVideoButton;
+    engine::Ref<engine::GameObject> skipButton;
+    engine::Ref<engine::GameObject> SkipLevelRewardedButton;
+    engine::Ref<engine::GameObject> notAvailableSkip;
+    engine::Ref<engine::GameObject> notAvailableRevive;
+    engine::Ref<engine::GameObject> notAvailableCoin2X;
+    engine::Ref<engine::GameObject> NotEnoughCoins;
+    engine::Ref<engine::GameObject> loading;
+    engine::Ref<engine::GameObject> watchVideoLoading;
+    engine::Ref<engine::GameObject> AskPermissionPanel;
+    engine::Ref<engine::GameObject> FlashSnap;
+    engine::Ref<engine::GameObject> BorderImage;  // its parent: the snapshot frame; grandparent: the container
+    engine::Ref<engine::GameObject> RAWimageBG;
+    std::shared_ptr<engine::Image> tempPhototexture;  // the last snapshot
+    engine::Ref<engine::AudioSource> FailedSound;
+    int CoinsToRevive = 500;
+    bool isFailRewarded = false;
+
+    void CheckLevelForJungleFail();
+    void Faileddelay();
+    void FailSnap();
+    void ShowSnap();
+    void HideSnappp();
+    void FailLargeBanner();
+    void OnReviveClicked();
+    void increasetext();
+    void CancelRewardedAdsss();
+    void NoVideoAvailable();
+    void NoVideoAvailbeHide();
+    void SkipPaanaal();
+    // The failure panel's buttons ("WatchVideo", "usecoins", "SaveSnap", "Allow", "Deny", "CloseSnap").
+    bool FailureButton(const std::string& button);
+    // Writes a snapshot into the pictures folder; a failure is logged and ignored.
+    static void SavePhoto(const engine::Image& picture);
+    static std::string ScreenShotName(int width, int height);
+
     // Called by level objects and the crash detection.
     void DiscableControl();
     void EnableControl();
@@ -168,6 +207,11 @@ protected:
     void Start() override;
 
 private:
+    // Back into the run at the last checkpoint: the scene reloads as a respawn.
+    void Respawn();
+    void CloseSnapshotThenFail(float after, float adAfter);
+    void SaveSnapshotThenFail();
+
     struct ButtonLocks {
         bool jump, right, left, throttle, brake, pause;
     };
