@@ -1,5 +1,6 @@
 // The rig animator's "Blend" zoom that the rider trigger's "cam" zones drive.
 // The stand-in below wires the zoom steps the way the rider trigger does.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,8 @@ struct BlendCase {
     float blendLow, blendHigh;  // where "Blend" ends
     float a;                    // what the trigger keeps
 };
+
+void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.what; }
 
 class BlendZooms : public BlendRig, public ::testing::WithParamInterface<BlendCase> {};
 

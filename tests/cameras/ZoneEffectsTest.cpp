@@ -1,6 +1,7 @@
 // What each camera zone does to the framing when the bike rides into it, and
 // how long its routine takes. One frame is one physics step of 0.02 s, so the
 // smoothed frame time the field-of-view steps use is 0.02 too.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ template <class Z>
 engine::Behaviour* Zone(CameraRig& rig) {
     return rig.ZoneAtBike<Z>();
 }
+
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.what; }
 
 class ZoneEffects : public ::testing::TestWithParam<ZoneCase> {};
 
