@@ -7,6 +7,8 @@
 
 namespace game {
 
+using engine::GameObject;
+
 ENGINE_REGISTER_COMPONENT(CameraaaaEnabler, engine::Behaviour) {
     t.field("cameraaaaa", &CameraaaaEnabler::cameraaaaa);
     t.field("animms", &CameraaaaEnabler::animms);
@@ -14,7 +16,7 @@ ENGINE_REGISTER_COMPONENT(CameraaaaEnabler, engine::Behaviour) {
 }
 
 void CameraaaaEnabler::Start() {
-    cameraaaaa = engine::GameObject::FindWithTag("MainCamera");
+    cameraaaaa = GameObject::FindWithTag("MainCamera");
     RigCamera().SetEnabled(false);
     SwitchAnimms(false);
     if (GameManager::isRespawn) {
@@ -30,8 +32,9 @@ void CameraaaaEnabler::EnebalerMainCamera() {
 }
 
 engine::Camera& CameraaaaEnabler::RigCamera() const {
-    const engine::Transform& rig = *Required(cameraaaaa.get(), "the camera rig tagged MainCamera").transform();
-    return Required(rig.GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Camera>(), "the rig's camera");
+    const GameObject& rig = Required(cameraaaaa.get(), "the camera rig tagged MainCamera");
+    const engine::Transform& grandchild = *rig.transform()->GetChild(0)->GetChild(0);
+    return Required(grandchild.gameObject()->GetComponent<engine::Camera>(), "the rig's camera");
 }
 
 // Optional: an intro without one still hands over to the rig.

@@ -19,7 +19,7 @@ TEST(CameraDemo, RigPrefabFollowsTheBikeAndItsZonesReframe) {
     app->RunFor(1);
     game::SmoothFollow& rig = *game::SmoothFollow::ins.get();
     EXPECT_EQ(rig.target.get(), GameObject::Find("Bike0")->transform()->Find("Body"));
-    EXPECT_EQ(rig.childCamera->gameObject(), GameObject::Find("Main Camera")->transform()->Find("Framing/Camera")->gameObject());
+    EXPECT_EQ(rig.childCamera->transform(), rig.transform()->Find("Framing/Camera"));
     EXPECT_FALSE(rig.GetComponent<engine::Camera>()->enabled());
     EXPECT_TRUE(rig.childCamera->enabled());
 
