@@ -42,7 +42,9 @@ std::function<void(RunScene&, GameObject&)> Add() {
 }
 
 // Checked at once: the bike's next physics step sets the body's locks its own way.
-void Fire(GameObject& zone, engine::Collider& entering) { engine::CallbackDispatch::TriggerEnter(zone, entering); }
+void Fire(GameObject& zone, engine::Collider& entering) {
+    engine::CallbackDispatch::TriggerEnter(zone, entering);
+}
 
 engine::Collider& BikeBody(RunScene& run) { return *run.bike->body->GetComponent<engine::Collider>(); }
 
@@ -55,8 +57,10 @@ void ExpectBody(const engine::Rigidbody& body, float mass, float drag, float ang
 TEST(BikeZones, TheBikesBodyEnteringFiresTheZone) {
     const auto Frozen = [](RunScene& run) { run.bike->body->constraints = RC::FreezeAll; };
     const ZoneCase cases[] = {
-        {"faster", 1, Add<game::SpeedIncreasor>(), [](RunScene& run, GameObject&) { EXPECT_EQ(run.bike->speed, 150.0f); }},
-        {"slower", 1, Add<game::SpeedDecreasor>(), [](RunScene& run, GameObject&) { EXPECT_EQ(run.bike->speed, 80.0f); }},
+        {"faster", 1, Add<game::SpeedIncreasor>(),
+         [](RunScene& run, GameObject&) { EXPECT_EQ(run.bike->speed, 150.0f); }},
+        {"slower", 1, Add<game::SpeedDecreasor>(),
+         [](RunScene& run, GameObject&) { EXPECT_EQ(run.bike->speed, 80.0f); }},
         {"hold nose-up", 1, Add<game::StableBikeLevel9>(),
          [](RunScene& run, GameObject&) { EXPECT_TRUE(run.bike->is_OverrideControlsLevel9); }},
         {"release the hold", 1,
@@ -73,34 +77,36 @@ TEST(BikeZones, TheBikesBodyEnteringFiresTheZone) {
              EXPECT_TRUE(run.manager->isBrakebackward);
              EXPECT_FALSE(run.manager->brakeButton->activeSelf());
          }},
-        {"ride on", 1,
-         Add<game::NormalBiikeeeeValues>(),
+        {"ride on", 1, Add<game::NormalBiikeeeeValues>(),
          [](RunScene& run, GameObject&) {
              ExpectBody(*run.bike->body, 2, 1, 2.5f);
              EXPECT_FALSE(run.manager->isBrakebackward);
              EXPECT_EQ(run.bike->body->constraints, RC::FreezeAll) << "locks kept";
          },
          Frozen},
-        {"ride on, level 34", 34,
-         Add<game::NormalBiikeeeeValues>(),
+        {"ride on, level 34", 34, Add<game::NormalBiikeeeeValues>(),
          [](RunScene& run, GameObject&) {
              ExpectBody(*run.bike->body, 2, 1, 2);
-             EXPECT_EQ(run.bike->body->constraints, RC::FreezePositionZ | RC::FreezeRotationX | RC::FreezeRotationY);
+             EXPECT_EQ(run.bike->body->constraints,
+                       RC::FreezePositionZ | RC::FreezeRotationX | RC::FreezeRotationY);
          },
          Frozen},
         {"up and down only", 1, Add<game::StopBikeOnChineseHurdle>(),
          [](RunScene& run, GameObject&) {
-             EXPECT_EQ(run.bike->body->constraints, RC::FreezePositionX | RC::FreezePositionZ | RC::FreezeRotation);
+             EXPECT_EQ(run.bike->body->constraints,
+                       RC::FreezePositionX | RC::FreezePositionZ | RC::FreezeRotation);
          }},
         {"stop at the finish", 1, Add<game::BikeeeStopOnFinnish>(),
          [](RunScene& run, GameObject&) {
-             EXPECT_EQ(run.bike->body->constraints, RC::FreezePositionX | RC::FreezePositionZ | RC::FreezeRotation);
+             EXPECT_EQ(run.bike->body->constraints,
+                       RC::FreezePositionX | RC::FreezePositionZ | RC::FreezeRotation);
          }},
         {"normal gravity", 1, Add<game::GravityDesabler>(),
          [](RunScene&, GameObject&) { EXPECT_EQ(engine::Physics::gravity(), Vector3(0, -10, 0)); }},
         {"double gravity", 1, Add<game::GravityEnabler>(),
          [](RunScene&, GameObject&) { EXPECT_EQ(engine::Physics::gravity(), Vector3(0, -20, 0)); }},
-        {"HUD off", 1, Add<game::DisableControls>(), [](RunScene& run, GameObject&) { EXPECT_FALSE(run.hud->activeSelf()); }},
+        {"HUD off", 1, Add<game::DisableControls>(),
+         [](RunScene& run, GameObject&) { EXPECT_FALSE(run.hud->activeSelf()); }},
         {"HUD on, no barrier", 1,
          [](RunScene& run, GameObject& zone) {
              zone.AddComponent<game::EnableControls>();
@@ -139,7 +145,9 @@ TEST(BikeZones, TheBikesBodyEnteringFiresTheZone) {
              sound->playOnAwake = false;
              sound->clip = engine::AudioClip::Load("sounds/rev.ogg");
          },
-         [](RunScene&, GameObject& zone) { EXPECT_TRUE(zone.GetComponent<engine::AudioSource>()->isPlaying()); }},
+         [](RunScene&, GameObject& zone) {
+             EXPECT_TRUE(zone.GetComponent<engine::AudioSource>()->isPlaying());
+         }},
     };
     for (const ZoneCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -34,10 +34,12 @@ TEST(Crash, TheRiderHittingGroundEndsTheRunOnce) {
     EXPECT_FALSE(Motorcycle_Controller::isControllable);
     EXPECT_FALSE(run.hud->activeSelf());
     EXPECT_TRUE(run.manager->isCompleted) << "the clock stops";
-    EXPECT_FALSE(run.bike->leftHand || run.bike->rightHand || run.bike->leftFoot || run.bike->rightFoot || run.bike->hips)
+    EXPECT_FALSE(run.bike->leftHand || run.bike->rightHand || run.bike->leftFoot || run.bike->rightFoot ||
+                 run.bike->hips)
         << "the rider is torn off";
     const int bikeLayer = engine::LayerMask::NameToLayer("Motorcycle");
-    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(bikeLayer, engine::LayerMask::NameToLayer("Ragdoll")));
+    EXPECT_FALSE(
+        engine::Physics::GetIgnoreLayerCollision(bikeLayer, engine::LayerMask::NameToLayer("Ragdoll")));
     EXPECT_EQ(run.bike->body->constraints, engine::RigidbodyConstraints::None);
     EXPECT_TRUE(run.bikeRoot->transform()->Find("Body/Wreck")->gameObject()->activeSelf());
     EXPECT_FALSE(run.bikeRoot->transform()->Find("Body/Tank")->gameObject()->activeSelf());
@@ -55,7 +57,8 @@ TEST(Crash, TheLevelDecidesBetweenTheDelayedFailAndTheFailCheck) {
         int level;
         bool delayed;  // WaitForSeondsssFail: the panel 1.77 s later; CheckLevelFail: at once
     };
-    for (const Case c : {Case{1, true}, Case{10, true}, Case{11, false}, Case{19, false}, Case{20, true}, Case{31, true}}) {
+    for (const Case c :
+         {Case{1, true}, Case{10, true}, Case{11, false}, Case{19, false}, Case{20, true}, Case{31, true}}) {
         RunScene run(c.level);
         run.Enter(run.Box("Untagged", "Ground2", {500.0f, 0.0f, 0.0f}));
         run.Frames(1);
@@ -66,7 +69,8 @@ TEST(Crash, TheLevelDecidesBetweenTheDelayedFailAndTheFailCheck) {
 }
 
 TEST(Crash, KnownZonesAreHarmless) {
-    for (const char* tag : {"Checkpoint", "fly", "right", "boost", "SketchFab", "Breakable", "doneJumpLevel2"}) {
+    for (const char* tag :
+         {"Checkpoint", "fly", "right", "boost", "SketchFab", "Breakable", "doneJumpLevel2"}) {
         RunScene run;
         run.Enter(run.Box(tag, "Zone", {500.0f, 0.0f, 0.0f}));
         EXPECT_FALSE(Motorcycle_Controller::crash) << tag;
@@ -136,7 +140,8 @@ TEST_F(RiderBody, AnythingElseCrashesWithTheHudGoneAndTheCameraOnTheExplosion) {
     EXPECT_TRUE(Motorcycle_Controller::crashed);
     EXPECT_FALSE(run.hud->activeSelf());
     EXPECT_EQ(run.camera->GetComponent<game::SmoothFollow>()->target.get(), run.bike->explosion->transform());
-    EXPECT_EQ(head->transform()->parent()->gameObject()->name, "Torso") << "the rider's body stays where it is";
+    EXPECT_EQ(head->transform()->parent()->gameObject()->name, "Torso")
+        << "the rider's body stays where it is";
     EXPECT_THAT(run.Events(), ElementsAre("Failed_LV_01_CP_00", "Failed_LV1empty"));
 }
 

@@ -81,7 +81,8 @@ protected:
 
 TEST_F(Spinner, SpinsAboutMinusZAndRestsOnceTheRunEnds) {
     run.Frames(5);
-    EXPECT_EQ(body->constraints, engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotationY |
+    EXPECT_EQ(body->constraints, engine::RigidbodyConstraints::FreezePositionZ |
+                                     engine::RigidbodyConstraints::FreezeRotationY |
                                      engine::RigidbodyConstraints::FreezeRotationZ);
     run.failPanel->SetActive(true);
     body->constraints = engine::RigidbodyConstraints::None;
@@ -116,7 +117,8 @@ TEST(CameraShake, ShakesAroundThePoseAndEndsWhereItBegan) {
     shake->ShakeOnce(1.0f, 3.0f, 0.0f, 5.0f);
     run.Seconds(0.5f);
     EXPECT_GT((lens.transform()->localPosition() - rest).magnitude(), 1e-3f);
-    EXPECT_LT((lens.transform()->localPosition() - rest).magnitude(), 0.3f) << "within the influence of magnitude 1";
+    EXPECT_LT((lens.transform()->localPosition() - rest).magnitude(), 0.3f)
+        << "within the influence of magnitude 1";
     run.Seconds(4.6f);
     EXPECT_EQ(shake->activeShakes(), 0);
     EXPECT_LT((lens.transform()->localPosition() - rest).magnitude(), 1e-5f);
@@ -124,7 +126,8 @@ TEST(CameraShake, ShakesAroundThePoseAndEndsWhereItBegan) {
 
 TEST(CameraShake, FadesIn) {
     RunScene run;
-    auto* shake = run.camera->transform()->GetChild(0)->gameObject()->GetComponent<engine::sdk::CameraShake>();
+    auto* shake =
+        run.camera->transform()->GetChild(0)->gameObject()->GetComponent<engine::sdk::CameraShake>();
     shake->ShakeOnce(4.0f, 2.0f, 2.0f, 1.0f);
     run.Frames(1);
     const float early = shake->currentOffset().magnitude();
@@ -147,8 +150,9 @@ protected:
         run.Frames(1);
     }
     void Enter(const char* tag) {
-        engine::CallbackDispatch::TriggerEnter(*trigger->gameObject(),
-                                               *run.Box(tag, "Zone", {500.0f, 0.0f, 0.0f}).GetComponent<engine::Collider>());
+        engine::CallbackDispatch::TriggerEnter(
+            *trigger->gameObject(),
+            *run.Box(tag, "Zone", {500.0f, 0.0f, 0.0f}).GetComponent<engine::Collider>());
     }
     RunScene run;
     game::BodyTrigger2* trigger = nullptr;
@@ -167,7 +171,8 @@ TEST_F(SimpleTrigger, AnythingButACheckpointIsACrashWithItsSounds) {
     Enter("Untagged");
     EXPECT_TRUE(Motorcycle_Controller::crash);
     bool hitPlays = false;
-    for (auto* source : trigger->GetComponents<engine::AudioSource>()) hitPlays |= source->clip && source->isPlaying();
+    for (auto* source : trigger->GetComponents<engine::AudioSource>())
+        hitPlays |= source->clip && source->isPlaying();
     EXPECT_TRUE(hitPlays);
     Enter("Finish");
     EXPECT_FALSE(game::BodyTrigger2::finish) << "too late";

@@ -53,12 +53,17 @@ TEST(RiderZones, EnteringAZoneAppliesItsEffect) {
              EXPECT_TRUE(run.bike->isStability);
          }},
         {"DontFail", "Zone", 1, Nothing,
-         [](RunScene&, GameObject& zone) { EXPECT_FALSE(zone.GetComponent<engine::BoxCollider>()->enabled()); }},
+         [](RunScene&, GameObject& zone) {
+             EXPECT_FALSE(zone.GetComponent<engine::BoxCollider>()->enabled());
+         }},
         {"checkFailInHurdle", "HurdleA", 1, Nothing,
          [](RunScene& run, GameObject&) { EXPECT_EQ(run.manager->hurdleName, "HurdleA"); }},
-        {"speedDecreaser", "Zone", 1, Nothing, [](RunScene& run, GameObject&) { EXPECT_TRUE(run.bike->islowSpeed); }},
+        {"speedDecreaser", "Zone", 1, Nothing,
+         [](RunScene& run, GameObject&) { EXPECT_TRUE(run.bike->islowSpeed); }},
         {"gravity", "Zone", 1, Nothing,
-         [](RunScene&, GameObject&) { EXPECT_EQ(engine::Physics::gravity(), engine::Vector3(0.0f, -5.0f, 0.0f)); }},
+         [](RunScene&, GameObject&) {
+             EXPECT_EQ(engine::Physics::gravity(), engine::Vector3(0.0f, -5.0f, 0.0f));
+         }},
         {"beforeHurdle", "HurdleA", 4, Nothing,
          [](RunScene& run, GameObject&) { EXPECT_THAT(run.Events(), ElementsAre("Hurdle_LV_04_HR_01")); }},
         {"beforeHurdle", "Bridge", 14, Nothing,
@@ -82,7 +87,8 @@ TEST(RiderZones, EnteringAZoneAppliesItsEffect) {
          }},
         {"tutorial", "sign", 3, Nothing,
          [](RunScene& run, GameObject&) { EXPECT_FALSE(run.manager->isTutorialInProgress); }},
-        {"spikes", "Zone", 1, [](RunScene&, GameObject& zone) { zone.AddComponent<engine::Animator>()->SetEnabled(false); },
+        {"spikes", "Zone", 1,
+         [](RunScene&, GameObject& zone) { zone.AddComponent<engine::Animator>()->SetEnabled(false); },
          [](RunScene&, GameObject& zone) { EXPECT_TRUE(zone.GetComponent<engine::Animator>()->enabled()); }},
         {"TNTExplode", "multiTNT", 1,
          [](RunScene&, GameObject& zone) {
@@ -93,7 +99,8 @@ TEST(RiderZones, EnteringAZoneAppliesItsEffect) {
          [](RunScene&, GameObject& zone) {
              EXPECT_FALSE(zone.GetComponent<engine::MeshRenderer>()->enabled());
              EXPECT_TRUE(zone.transform()->GetChild(0)->gameObject()->activeSelf());
-             for (int i : {1, 2, 3}) EXPECT_FALSE(zone.transform()->GetChild(i)->gameObject()->activeSelf()) << i;
+             for (int i : {1, 2, 3})
+                 EXPECT_FALSE(zone.transform()->GetChild(i)->gameObject()->activeSelf()) << i;
              EXPECT_TRUE(zone.transform()->GetChild(4)->gameObject()->activeSelf());
          }},
         {"stones", "Rock", 1, Nothing,
@@ -132,10 +139,45 @@ TEST(RiderZones, EnteringAZoneAppliesItsEffect) {
              EXPECT_FALSE(zone.transform()->GetChild(1)->gameObject()->activeSelf());
              EXPECT_TRUE(zone.transform()->GetChild(2)->gameObject()->activeSelf());
          }},
-        {"animatorEnabler", "TankAnim", 1, [](RunScene&, GameObject& zone) { zone.AddComponent<engine::Animator>()->SetEnabled(false); },
+        {"autoCar", "Convoy", 1,
+         [](RunScene& run, GameObject& zone) {
+             Mover(zone).SetEnabled(false);
+             for (int i = 0; i < 5; ++i) Mover(ChildOf(zone, "Car")).SetEnabled(false);
+             run.rider->mainCamera = run.camera;
+             Mover(*run.camera).SetEnabled(false);
+             run.bike->forMobile = true;
+         },
+         [](RunScene& run, GameObject& zone) {
+             EXPECT_TRUE(Mover(zone).enabled());
+             EXPECT_FALSE(Mover(*zone.transform()->GetChild(2)->gameObject()).enabled());
+             for (int i : {3, 4}) EXPECT_TRUE(Mover(*zone.transform()->GetChild(i)->gameObject()).enabled()) << i;
+             for (GameObject* carried : {run.bikeRoot, run.camera}) {
+                 EXPECT_TRUE(Mover(*carried).enabled()) << carried->name;
+                 EXPECT_EQ(Mover(*carried).velocity, engine::Vector3(6.0f, 0.0f, 0.0f)) << carried->name;
+             }
+             EXPECT_FALSE(run.bike->forMobile) << "the HUD no longer drives";
+         }},
+        {"rigidoff", "Drop", 1,
+         [](RunScene&, GameObject& zone) { ChildOf(zone, "Crate").AddComponent<engine::Rigidbody>()->isKinematic = true; },
+         [](RunScene&, GameObject& zone) {
+             EXPECT_FALSE(zone.transform()->GetChild(0)->gameObject()->GetComponent<engine::Rigidbody>()->isKinematic);
+         }},
+        {"heliTakeAway", "Hook", 1,
+         [](RunScene&, GameObject& zone) {
+             GameObject* heli = GameObject::Create("Heli");
+             heli->AddComponent<engine::Animator>()->SetEnabled(false);
+             GameObject& rope = ChildOf(*heli, "Rope");
+             zone.transform()->SetParent(rope.transform());
+         },
+         [](RunScene&, GameObject& zone) {
+             EXPECT_TRUE(zone.transform()->parent()->parent()->gameObject()->GetComponent<engine::Animator>()->enabled());
+         }},
+        {"animatorEnabler", "TankAnim", 1,
+         [](RunScene&, GameObject& zone) { zone.AddComponent<engine::Animator>()->SetEnabled(false); },
          [](RunScene&, GameObject& zone) {
              EXPECT_TRUE(zone.GetComponent<engine::Animator>()->enabled());
-             EXPECT_TRUE(zone.GetComponent<engine::BoxCollider>()->enabled()) << "the tank keeps its collider";
+             EXPECT_TRUE(zone.GetComponent<engine::BoxCollider>()->enabled())
+                 << "the tank keeps its collider";
          }},
     };
     for (const EntryCase& c : cases) {
@@ -157,14 +199,18 @@ TEST(RiderZones, LeavingAZoneUndoesWhatItStarted) {
         std::function<bool()> undone;
     };
     const Case cases[] = {
-        {"checkFailInHurdle", [&] { run.manager->hurdleName = "HurdleB"; }, [&] { return run.manager->hurdleName.empty(); }},
+        {"checkFailInHurdle", [&] { run.manager->hurdleName = "HurdleB"; },
+         [&] { return run.manager->hurdleName.empty(); }},
         {"speedDecreaser", [&] { run.bike->islowSpeed = true; }, [&] { return !run.bike->islowSpeed; }},
         {"autoStable", [&] { run.bike->autoStable = run.bike->isStability = true; },
          [&] { return !run.bike->autoStable && !run.bike->isStability; }},
         {"autoRotate", [&] { run.bike->autoLeft = true; }, [&] { return !run.bike->autoLeft; }},
         {"Booster", [&] { run.bike->isBooster = true; }, [&] { return !run.bike->isBooster; }},
         {"SpeedIncreasor", [&] { run.bike->isBoost = true; }, [&] { return !run.bike->isBoost; }},
-        {"gravity", [] { engine::Physics::SetGravity({0, -5, 0}); },
+        {"gravity",
+         [] {
+             engine::Physics::SetGravity({0, -5, 0});
+         },
          [] { return engine::Physics::gravity() == engine::Vector3(0.0f, -9.8f, 0.0f); }},
     };
     run.rider->airParticles = GameObject::Create("Air");
@@ -211,7 +257,8 @@ TEST(RiderZones, SpeedZonesBoostOnlyAboveForty) {
 TEST(RiderZones, StayingInAFlyZonePushesTheRider) {
     RunScene run;
     run.Frames(20);
-    engine::Rigidbody& torso = *run.rider->transform()->parent()->gameObject()->GetComponent<engine::Rigidbody>();
+    engine::Rigidbody& torso =
+        *run.rider->transform()->parent()->gameObject()->GetComponent<engine::Rigidbody>();
     const float before = torso.velocity().y;
     run.Stay(run.Box("flyJungle", "Zone", kAside));
     run.Frames(1);
@@ -242,7 +289,8 @@ TEST(RiderZones, TheLifterLaunchGivesTheControlsBackAndThrowsTheBike) {
     run.bike->rearWheel->constraints |= engine::RigidbodyConstraints::FreezeRotation;
     run.Enter(run.Box("punchFromLifter", "level9", kAside));
     EXPECT_TRUE(Motorcycle_Controller::isControllable);
-    EXPECT_FALSE(engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
+    EXPECT_FALSE(
+        engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
     for (GameObject* carried : {run.rider->lifter.get(), run.bikeRoot, run.camera})
         EXPECT_FALSE(Mover(*carried).enabled()) << carried->name;
     run.Frames(1);

@@ -134,11 +134,17 @@ GameObject& RunScene::Box(const std::string& tag, const std::string& name, Vecto
     return *box;
 }
 
-void RunScene::Enter(GameObject& zone) { engine::CallbackDispatch::TriggerEnter(*rider->gameObject(), ColliderOf(zone)); }
+void RunScene::Enter(GameObject& zone) {
+    engine::CallbackDispatch::TriggerEnter(*rider->gameObject(), ColliderOf(zone));
+}
 
-void RunScene::Stay(GameObject& zone) { engine::CallbackDispatch::TriggerStay(*rider->gameObject(), ColliderOf(zone)); }
+void RunScene::Stay(GameObject& zone) {
+    engine::CallbackDispatch::TriggerStay(*rider->gameObject(), ColliderOf(zone));
+}
 
-void RunScene::Leave(GameObject& zone) { engine::CallbackDispatch::TriggerExit(*rider->gameObject(), ColliderOf(zone)); }
+void RunScene::Leave(GameObject& zone) {
+    engine::CallbackDispatch::TriggerExit(*rider->gameObject(), ColliderOf(zone));
+}
 
 Vector3 RunScene::RiderPosition() const { return rider->transform()->position(); }
 

@@ -36,16 +36,24 @@ protected:
         c.transform = other.transform();
         return c;
     }
-    void Hit(GameObject& wheel, GameObject& other) { engine::CallbackDispatch::CollisionEnter(wheel, ContactWith(other)); }
-    void Touch(GameObject& wheel, GameObject& other) { engine::CallbackDispatch::CollisionStay(wheel, ContactWith(other)); }
-    void Lose(GameObject& wheel, GameObject& other) { engine::CallbackDispatch::CollisionExit(wheel, ContactWith(other)); }
+    void Hit(GameObject& wheel, GameObject& other) {
+        engine::CallbackDispatch::CollisionEnter(wheel, ContactWith(other));
+    }
+    void Touch(GameObject& wheel, GameObject& other) {
+        engine::CallbackDispatch::CollisionStay(wheel, ContactWith(other));
+    }
+    void Lose(GameObject& wheel, GameObject& other) {
+        engine::CallbackDispatch::CollisionExit(wheel, ContactWith(other));
+    }
     void EnterZone(GameObject& wheel, GameObject& zone) {
         engine::CallbackDispatch::TriggerEnter(wheel, *zone.GetComponent<engine::Collider>());
     }
     void LeaveZone(GameObject& wheel, GameObject& zone) {
         engine::CallbackDispatch::TriggerExit(wheel, *zone.GetComponent<engine::Collider>());
     }
-    GameObject& Solid(const char* tag, const char* name = "Thing") { return run.Box(tag, name, kAside, {1, 1, 1}, false); }
+    GameObject& Solid(const char* tag, const char* name = "Thing") {
+        return run.Box(tag, name, kAside, {1, 1, 1}, false);
+    }
 
     RunScene run;
 };
@@ -154,7 +162,8 @@ TEST_F(PunchPad, ThrowsTheBikeAndRearmsAfterASecondAndAHalf) {
     EXPECT_FALSE(pad->GetComponent<engine::BoxCollider>()->enabled());
     run.Seconds(0.1f);
     EXPECT_TRUE(pad->GetComponent<engine::BoxCollider>()->enabled());
-    EXPECT_FALSE(pad->transform()->parent()->GetChild(1)->gameObject()->GetComponent<engine::Animator>()->enabled());
+    EXPECT_FALSE(
+        pad->transform()->parent()->GetChild(1)->gameObject()->GetComponent<engine::Animator>()->enabled());
     EXPECT_TRUE(run.bike->is_OverrideControlPunch) << "the air assist is on for 3 s";
 }
 
@@ -175,7 +184,8 @@ protected:
         lift = &Solid("lifter", "Lift");
         lift->AddComponent<engine::ConstantVelocityMover>()->SetEnabled(false);
         run.camera->AddComponent<engine::ConstantVelocityMover>()->SetEnabled(false);
-        for (collide* wheel : run.bikeRoot->GetComponentsInChildren<collide>()) wheel->cameraSmooth = run.camera;
+        for (collide* wheel : run.bikeRoot->GetComponentsInChildren<collide>())
+            wheel->cameraSmooth = run.camera;
     }
     GameObject* lift = nullptr;
 };
@@ -185,7 +195,8 @@ TEST_F(Lift, TheFrontWheelBoardsItOncePerRun) {
     EXPECT_TRUE(Motorcycle_Controller::isControllable) << "the rear wheel does not board";
     Hit(Front(), *lift);
     EXPECT_FALSE(Motorcycle_Controller::isControllable);
-    EXPECT_TRUE(engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
+    EXPECT_TRUE(
+        engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
     EXPECT_TRUE(lift->GetComponent<engine::ConstantVelocityMover>()->enabled());
     for (GameObject* carried : {run.bikeRoot, run.camera}) {
         const auto& mover = *carried->GetComponent<engine::ConstantVelocityMover>();
@@ -203,6 +214,21 @@ TEST_F(Wheels, ABouncingBallThrowsTheBikeFromStandstill) {
     run.Frames(1);
     EXPECT_LT(run.bike->body->velocity().x, 10.0f) << "the old speed is gone";
     EXPECT_GT(run.bike->body->velocity().y, 5.0f) << "the rider and the wheels weigh in";
+}
+
+TEST_F(Wheels, RollingOnAPadCarriesTheBikeAhead) {
+    run.Frames(5);
+    GameObject& pad = Solid("jumplevel8");
+    Touch(Rear(), pad);
+    run.Frames(2);  // one physics step
+    EXPECT_GT(run.bike->body->velocity().x, 0.5f) << "1.1·560 ahead for one step, the bike's weight hanging on";
+}
+
+TEST_F(Wheels, HarmlessObjectsGiveWayWithASound) {
+    GameObject& fence = Solid("DontFail", "Fence");
+    Hit(Front(), fence);
+    EXPECT_FALSE(fence.GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_FALSE(Motorcycle_Controller::crash);
 }
 
 TEST_F(Wheels, BoostZonesOfARespawnOnly) {
@@ -232,7 +258,8 @@ TEST_F(Wheels, TheRearWheelBreaksCratesLooseAsItLeavesThem) {
 TEST_F(Wheels, BrakeZonesTakeTheControlsAndHoldTheRearWheel) {
     EnterZone(Rear(), run.Box("breakWithWeals", "Zone", kAside));
     EXPECT_FALSE(Motorcycle_Controller::isControllable);
-    EXPECT_TRUE(engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
+    EXPECT_TRUE(
+        engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
 }
 
 TEST_F(Wheels, TheLevelTwoJumpHandsTheCameraToTheBike) {
