@@ -6,6 +6,7 @@
 #include "engine/anim/ConstantVelocityMover.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -228,8 +229,9 @@ void BodyTrigger::SlowDown(GameObject&) { Bike().islowSpeed = true; }
 
 void BodyTrigger::Harmless(GameObject&) {}
 
-void BodyTrigger::Crash(GameObject&) {
-    CrashProcedure::Run(CrashProcedure::Detector::riderTrigger, *gameObject());
+void BodyTrigger::Crash(GameObject& zone) {
+    if (CrashProcedure::Run(CrashProcedure::Detector::riderTrigger, *gameObject()))
+        engine::Debug::Log("Crash: the rider touched '" + zone.name + "' (" + zone.tag + ")");
 }
 
 }  // namespace game

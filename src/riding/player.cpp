@@ -1,6 +1,7 @@
 #include "riding/player.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -35,8 +36,9 @@ void player::OnCollisionEnter(const engine::Collision& collision) {
     GameObject& other = *collision.collider->gameObject();
     if (other.CompareTag("RollingDrums"))
         parts::PlaySoundIfAny(other);
-    else if (!Motorcycle_Controller::crash && !PartOfTheBike(other))
-        CrashProcedure::Run(CrashProcedure::Detector::riderBody, *gameObject());
+    else if (!Motorcycle_Controller::crash && !PartOfTheBike(other) &&
+             CrashProcedure::Run(CrashProcedure::Detector::riderBody, *gameObject()))
+        engine::Debug::Log("Crash: the rider hit '" + other.name + "' (" + other.tag + ")");
     if (other.CompareTag("Breakable")) KnockAway(other);
 }
 
