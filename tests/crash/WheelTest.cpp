@@ -8,7 +8,10 @@
 #include "engine/core/CallbackDispatch.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "riding/Launches.h"
 #include "riding/collide.h"
 
@@ -229,6 +232,39 @@ TEST_F(Wheels, HarmlessObjectsGiveWayWithASound) {
     Hit(Front(), fence);
     EXPECT_FALSE(fence.GetComponent<engine::BoxCollider>()->enabled());
     EXPECT_FALSE(Motorcycle_Controller::crash);
+}
+
+TEST_F(Wheels, TheHelicopterTakesTheBikeAsTheRearWheelLeavesItsHook) {
+    GameObject* heli = GameObject::Create("Heli");
+    heli->AddComponent<engine::Animator>()->SetEnabled(false);
+    GameObject* rope = GameObject::Create("Rope");
+    rope->transform()->SetParent(heli->transform());
+    GameObject& hook = run.Box("heliTakeAway", "Hook", kAside);
+    hook.transform()->SetParent(rope->transform());
+    LeaveZone(Front(), hook);
+    EXPECT_TRUE(hook.GetComponent<engine::BoxCollider>()->isTrigger) << "the front wheel leaves nothing behind";
+    LeaveZone(Rear(), hook);
+    EXPECT_FALSE(hook.GetComponent<engine::BoxCollider>()->isTrigger);
+    EXPECT_TRUE(heli->GetComponent<engine::Animator>()->enabled());
+    EXPECT_FALSE(run.hud->activeSelf());
+    EXPECT_EQ(run.bike->body->mass, 50.0f);
+    EXPECT_FALSE(run.manager->brakeButton->GetComponent<engine::Button>()->interactable);
+}
+
+TEST_F(Wheels, DirtZonesSprayAndRevTheEngine) {
+    run.bike->engineStart->Stop();
+    EnterZone(Rear(), run.Box("dirtParticles", "Mud", kAside));
+    EXPECT_TRUE(run.bike->engineStart->isPlaying());
+    EXPECT_TRUE(run.bike->dirt->isPlaying());
+    run.Seconds(0.4f);
+    EXPECT_FALSE(run.bike->dirt->isPlaying()) << "stopped 0.3 s later";
+}
+
+TEST_F(Wheels, ASackSwingsAsAWheelLeavesIt) {
+    GameObject& sack = run.Box("Sack", "Sack", kAside);
+    sack.AddComponent<engine::Animator>()->SetEnabled(false);
+    LeaveZone(Front(), sack);
+    EXPECT_TRUE(sack.GetComponent<engine::Animator>()->enabled());
 }
 
 TEST_F(Wheels, BoostZonesOfARespawnOnly) {
