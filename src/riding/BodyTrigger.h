@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::GameObject> fire;
     std::vector<engine::Ref<engine::GameObject>> nos;
     engine::Ref<engine::GameObject> airParticles;
-    engine::Ref<engine::GameObject> mainCamera;  // the rig the auto-drive zone moves
+    engine::Ref<engine::GameObject> mainCamera;  // the rig the auto-drive zone moves; unset: the level's rig
     engine::Ref<engine::GameObject> lifter;
     float a = 0.0f;  // zoom blend
 
@@ -89,6 +89,8 @@ private:
     void SlowDown(engine::GameObject& zone);
     void Harmless(engine::GameObject& zone);
     void Crash(engine::GameObject& zone);
+
+    engine::GameObject& CameraRig() const;
 
     // While inside and on leaving.
     void Push(engine::Vector3 velocityChange);

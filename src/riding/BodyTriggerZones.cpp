@@ -132,7 +132,7 @@ void BodyTrigger::AutoDrive(GameObject& zone) {
     parts::StartMover(*Bike().gameObject(), kDrive);
     parts::StartMover(parts::Child(zone, 3));
     parts::StartMover(parts::Child(zone, 4));
-    parts::StartMover(*mainCamera, kDrive);
+    parts::StartMover(CameraRig(), kDrive);
     Bike().forMobile = false;
 }
 
@@ -143,8 +143,11 @@ void BodyTrigger::LaunchFromLifter(GameObject& zone) {
     ApplyLaunch(*bike.body, LifterLaunch(zone.name));
     parts::StopMover(*lifter);
     parts::StopMover(*bike.gameObject());
-    parts::StopMover(*mainCamera);
+    parts::StopMover(CameraRig());
 }
+
+// A bike prefab cannot point at the scene's rig, so the level-run controller's one stands in.
+GameObject& BodyTrigger::CameraRig() const { return mainCamera ? *mainCamera : *Manager().mainCamera; }
 
 void BodyTrigger::EnterHurdle(GameObject& zone) { Manager().hurdleName = zone.name; }
 

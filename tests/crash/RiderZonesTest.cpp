@@ -143,8 +143,7 @@ TEST(RiderZones, EnteringAZoneAppliesItsEffect) {
          [](RunScene& run, GameObject& zone) {
              Mover(zone).SetEnabled(false);
              for (int i = 0; i < 5; ++i) Mover(ChildOf(zone, "Car")).SetEnabled(false);
-             run.rider->mainCamera = run.camera;
-             Mover(*run.camera).SetEnabled(false);
+             Mover(*run.camera).SetEnabled(false);  // the level's rig: the rider trigger names none
              run.bike->forMobile = true;
          },
          [](RunScene& run, GameObject& zone) {
