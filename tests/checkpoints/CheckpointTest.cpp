@@ -35,6 +35,7 @@ struct GateRide {
         engine::InputSystem::Of(sdk.app()).Play(engine::ParseInputScript("0.1 throttle down"));
         sdk->scenes().LoadNow("practice");
         gate = GameObject::Create("Gate");
+        gate->tag = "Checkpoint";  // what the rider rides through unharmed
         gate->transform()->SetPosition({20.0f, 1.0f, 0.0f});
         auto* box = gate->AddComponent<engine::BoxCollider>();
         box->isTrigger = true;

@@ -55,16 +55,15 @@ TEST(Crash, TheRiderHittingGroundEndsTheRunOnce) {
 TEST(Crash, TheLevelDecidesBetweenTheDelayedFailAndTheFailCheck) {
     struct Case {
         int level;
-        bool delayed;  // WaitForSeondsssFail: the panel 1.77 s later; CheckLevelFail: at once
+        bool delayed;  // WaitForSeondsssFail: decided 1.77 s later; CheckLevelFail: counted at once
     };
     for (const Case c :
          {Case{1, true}, Case{10, true}, Case{11, false}, Case{19, false}, Case{20, true}, Case{31, true}}) {
         RunScene run(c.level);
         run.Enter(run.Box("Untagged", "Ground2", {500.0f, 0.0f, 0.0f}));
         run.Frames(1);
-        EXPECT_EQ(run.failPanel->activeSelf(), !c.delayed) << "level " << c.level;
-        run.Seconds(1.8f);
-        EXPECT_TRUE(run.failPanel->activeSelf()) << "level " << c.level;
+        EXPECT_EQ(run.manager->IsInvoking("CheckLevelForJungleFail"), c.delayed) << "level " << c.level;
+        EXPECT_EQ(game::GameManager::isFail, c.delayed ? 0 : 1) << "level " << c.level;
     }
 }
 
@@ -89,7 +88,7 @@ TEST(Crash, AFailingStepDoesNotStopTheOthers) {
     run.Frames(1);
     EXPECT_FALSE(run.bike->hips) << "the other joints go";
     EXPECT_TRUE(Motorcycle_Controller::crashed);
-    EXPECT_TRUE(run.failPanel->activeSelf()) << "the level-run controller still hears of it";
+    EXPECT_EQ(game::GameManager::isFail, 1) << "the level-run controller still hears of it";
     EXPECT_THAT(run.Events(), ElementsAre("Failed_LV_12_CP_0", "Failed_LV12HurdleB"));
 }
 
@@ -119,7 +118,8 @@ protected:
         collision.transform = other.transform();
         engine::CallbackDispatch::CollisionEnter(*head, collision);
     }
-    RunScene run;
+    // A direct-route level: a crash here counts a failure instead of reloading the scene for a respawn.
+    RunScene run{12};
     engine::GameObject* head = run.bikeRoot->transform()->Find("Rider/Torso/Head")->gameObject();
 };
 
@@ -142,7 +142,7 @@ TEST_F(RiderBody, AnythingElseCrashesWithTheHudGoneAndTheCameraOnTheExplosion) {
     EXPECT_EQ(run.camera->GetComponent<game::SmoothFollow>()->target.get(), run.bike->explosion->transform());
     EXPECT_EQ(head->transform()->parent()->gameObject()->name, "Torso")
         << "the rider's body stays where it is";
-    EXPECT_THAT(run.Events(), ElementsAre("Failed_LV_01_CP_00", "Failed_LV1empty"));
+    EXPECT_THAT(run.Events(), ElementsAre("Failed_LV_12_CP_0", "Failed_LV12empty"));
 }
 
 TEST_F(RiderBody, ABreakableCrateFliesOffAndGoes) {
