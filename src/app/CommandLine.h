@@ -8,9 +8,12 @@ namespace app {
 
 struct RunOptions {
     std::optional<std::string> scene;        // start here instead of build position 0
+    std::optional<int> level;                // start the gameplay scene on this level
+    std::optional<int> bike;                 // with this bike (needs level)
     bool headless = false;
     std::optional<double> untilSeconds;      // stop after this much game-clock time
     bool untilScriptEnd = false;             // --until end: stop when the input script has played
+    std::optional<std::string> untilRunEnd;  // --until finish|crash: stop when the run comes to it
     std::optional<std::filesystem::path> inputsFile;
     std::optional<std::string> reportPath;   // "-" for standard output
     std::filesystem::path dataDir;

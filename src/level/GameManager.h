@@ -10,21 +10,25 @@
 
 namespace engine {
 class AudioSource;
+class Camera;
 class Slider;
+class Text;
 }  // namespace engine
 
 namespace game {
 
-// The controller of a level run. Here: the HUD's input operations and flags
-// that the bike reads, the control scheme, the references the bike needs
-// (start point, levels, progress sliders) and the flip counters.
+class MediationHandler;
+
+// The controller of a level run in the gameplay scene: wakes the chosen level
+// and bike, runs the level clock, pauses and resumes, answers the back key and
+// focus changes, dispatches the panel buttons and moves between scenes. The
+// statics carry a run over the reloads of the scene (respawn, retry, next).
 class GameManager final : public engine::Behaviour {
     ENGINE_COMPONENT(GameManager)
 public:
     static engine::Static<engine::Ref<GameManager>> instance;
     static engine::Static<int> isFail;
     static engine::Static<int> skipcount;
-    // Run state that survives reloads of the gameplay scene (respawn, retry, next).
     static engine::Static<float> currentTimer;
     static engine::Static<int> star;
     static engine::Static<int> ischance;
@@ -35,14 +39,24 @@ public:
 
     // Level content.
     std::vector<engine::Ref<engine::GameObject>> levels;  // level n at n - 1
+    std::vector<engine::Ref<engine::GameObject>> playerBikessssss;  // bike i at i
     engine::Ref<engine::GameObject> playerBike;
-    engine::Ref<engine::GameObject> playerbikepos;  // first child: the start point
+    engine::Ref<engine::GameObject> playerbikepos;  // child n - 1: the start point of level n
+    std::vector<engine::Ref<engine::GameObject>> objects;  // tutorial hints
     // Panels.
     engine::Ref<engine::GameObject> LevelFailedPanel;
     engine::Ref<engine::GameObject> LevelCompletepanel;
     engine::Ref<engine::GameObject> LevelPausePanel;
     engine::Ref<engine::GameObject> HUDPanel;
+    engine::Ref<engine::GameObject> blackImage;  // the intro fade
+    engine::Ref<engine::GameObject> settings;
     engine::Ref<engine::GameObject> controlPanel;
+    engine::Ref<engine::GameObject> revivePanal;
+    engine::Ref<engine::GameObject> rateUsPanelShow;
+    engine::Ref<engine::GameObject> loading;  // shown before every scene change
+    engine::Ref<engine::GameObject> claimedRewardText;
+    engine::Ref<engine::GameObject> completeeeComp;
+    engine::Ref<engine::GameObject> staticAdComp;
     // HUD controls.
     engine::Ref<engine::GameObject> throttleButton;
     engine::Ref<engine::GameObject> brakeButton;
@@ -51,7 +65,19 @@ public:
     engine::Ref<engine::GameObject> rightButton;
     engine::Ref<engine::GameObject> leftRightButton;
     engine::Ref<engine::GameObject> jumpButton;
+    // Fail and skip.
+    engine::Ref<engine::GameObject> skipButton;
     engine::Ref<engine::GameObject> SkipLevelButton;
+    engine::Ref<engine::GameObject> watchVideoButton;
+    engine::Ref<engine::GameObject> notAvailableSkip;
+    engine::Ref<engine::GameObject> notAvailableRevive;
+    engine::Ref<engine::GameObject> notAvailableCoin2X;
+    engine::Ref<engine::GameObject> rewAdAvailable;
+    engine::Ref<engine::Text> UseCoinsText;
+    // HUD texts.
+    engine::Ref<engine::Text> currentTimeText;
+    engine::Ref<engine::Text> TotalCoinsText;
+    engine::Ref<engine::Text> levelNumberText;
     // Checkpoint HUD.
     engine::Ref<engine::Slider> playerDirection;
     engine::Ref<engine::Slider> checkpoint1;
@@ -67,25 +93,49 @@ public:
     engine::Ref<engine::GameObject> backFlip;
     engine::Ref<engine::GameObject> frontFlip;
     bool isInAirRight = false;
+    bool isTutorialInProgress = false;
     // Audio.
-    engine::Ref<engine::AudioSource> clickSound;
     engine::Ref<engine::AudioSource> CompleteSound;
+    engine::Ref<engine::AudioSource> FailedSound;
+    engine::Ref<engine::AudioSource> chechkpointsound;
+    engine::Ref<engine::AudioSource> buttonsound;
+    engine::Ref<engine::AudioSource> gamePlayeAudio;
+    engine::Ref<engine::AudioSource> CoinSound;
     engine::Ref<engine::AudioSource> FireWorkSound;
+    engine::Ref<engine::AudioSource> GoodJobSound;
+    engine::Ref<engine::AudioSource> musicGamePlay;
+    engine::Ref<engine::AudioSource> clickSound;
+    // Cross-promotion: three groups of three icons.
+    std::vector<engine::Ref<engine::GameObject>> patchIcons;
+    std::vector<engine::Ref<engine::GameObject>> patchicons1;
+    std::vector<engine::Ref<engine::GameObject>> patchIcons2;
+    // Banner containers.
+    engine::Ref<engine::GameObject> bannerContainerComp;
+    engine::Ref<engine::GameObject> bannerContainerPause;
     // Visuals.
     engine::Ref<engine::GameObject> mainCamera;  // the camera rig
+    engine::Ref<engine::Camera> cam;
     engine::Ref<engine::GameObject> tubeTransparent;
     engine::Ref<engine::GameObject> completeCamPos;  // the camera's spot at the finish
     // Run state.
     int front_flips = 0;
     int back_flips = 0;
+    int CoinsToRevive = 0;
+    int bikNumbr = 0;  // the scene's bike when the garage chose none
     bool isCompleted = false;  // true: the level clock stands still
     bool isFinished = false;
-    bool isTutorialInProgress = false;
+    bool isFailRewarded = false;
+    bool upgrade = false;
+    bool isFirstTime = true;  // until the app first loses focus
     std::string hurdleName;  // the hurdle zone the rider is in, "" outside
     bool isThrottleforward = false;
     bool isBrakebackward = false;
     bool isleftside = false;
     bool isRightside = false;
+    engine::Ref<MediationHandler> mediationHandler;
+
+    // Minutes and rounded seconds, "MM : SS".
+    static std::string ClockText(float seconds);
 
     // Pressed (true) and released (false) by the HUD buttons.
     void isThrottledefine(bool forward);
@@ -97,7 +147,10 @@ public:
     void ClickButtonLeft();
     void cancel();
     void ShowFailAd();
+
+    // Panel buttons by name; unknown names do nothing.
     void Buttonsargs(const std::string& button);
+    void gameHault();
 
     // Training locks: which HUD buttons take presses while a lesson waits.
     void EnableBrakeTutorialControls();
@@ -113,14 +166,47 @@ public:
     void ShowControls();
     void DisableControlLevel11();
     void EnaableControlLevel11();
+    void manageStable();
+    void GameBannerContainerEnable();
+    void GameBannerContainerDisable();
     void levelComplete();
     void CheckLevelFail();
     void WaitForSeondsssFail();
     void levelFailed();
     void tutorialFunction(bool start);
 
+    // Scene navigation.
+    void levelOne();
+    void levelTwo();
+    void levelThree();
+    void levelForth();
+    void levelSelecth(int level);
+    void ShowInfoPanel();
+    void loadHome();
+    void loadlevel();
+    void Cameraget();
+    void PlayS();
+
+    // Rate-us panel.
+    void RateUsFunction();
+    void RateUsLaterFunction();
+    void YesEmailFunction();
+
+    void RandomGameIcon();
+    void ReturnedFromFocused();
+
+    // Button targets that do nothing.
+    void GameLinks();
+    void FBPage();
+    void Privacy();
+    void InvokeRewAdChecker();
+
 protected:
+    void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     struct ButtonLocks {
@@ -128,6 +214,25 @@ private:
     };
     void SetButtonsInteractable(const ButtonLocks& open);
     void ApplyControlSchemeToBike();
+    // Start sequence.
+    int ChosenBike() const;
+    void SetVolumes();
+    void FollowActiveBike();
+    void PlayIntroFade();
+    void ApplySoundSwitch();
+    // Buttons.
+    void Dispatch(const std::string& button);
+    void Pause();
+    void Resume();
+    void Retry();
+    void Home();
+    void Next();
+    void BackKey();
+    void ShowLoading();
+    void ResetRunForNewAttempt();
+    void LoadLevelDirectly(int level);
+    void CloseRateUs(int rateusDone);
+    void LoadInterstitialIfAny();
 };
 
 }  // namespace game

@@ -1,0 +1,107 @@
+// Pause and resume, the back key, focus changes and the two ways a failure reaches its panel.
+#include <gtest/gtest.h>
+
+#include "GameplayScene.h"
+#include "analytics/CustomAnalytics.h"
+#include "engine/core/Time.h"
+#include "level/GameManager.h"
+
+namespace {
+
+using engine::Time;
+using game::GameManager;
+using level_test::GameplayScene;
+
+class RunControl : public ::testing::Test {
+protected:
+    RunControl() { run().isThrottledefine(true); }
+    GameManager& run() { return scene.manager(); }
+    bool pauseOpen() { return run().LevelPausePanel->activeSelf(); }
+    GameplayScene scene{3};
+};
+
+TEST_F(RunControl, PauseStopsTheGameAMomentLaterAndResumeRestartsIt) {
+    run().Buttonsargs("Pause");
+    EXPECT_TRUE(pauseOpen());
+    EXPECT_FALSE(run().HUDPanel->activeSelf());
+    EXPECT_FALSE(run().isThrottleforward);
+    EXPECT_EQ(Time::timeScale(), 1.0f);  // the panel shows first
+    scene.Frames(10);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(game::CustomAnalytics::sent->back(), "Paused_LV_03_CP_00");
+
+    run().Buttonsargs("Resume");
+    EXPECT_FALSE(pauseOpen());
+    EXPECT_TRUE(run().HUDPanel->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(RunControl, TheBackKeyPausesARideAndResumesAPause) {
+    scene.PressKey("Escape");
+    EXPECT_TRUE(pauseOpen());
+    scene.Frames(10);
+    scene.PressKey("Escape");
+    EXPECT_FALSE(pauseOpen());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(RunControl, TheBackKeyLeavesTheFailureAndCompletionPanelsAlone) {
+    for (const auto* panel : {&GameManager::LevelFailedPanel, &GameManager::LevelCompletepanel}) {
+        (run().*(*panel))->SetActive(true);
+        scene.PressKey("Escape");
+        EXPECT_FALSE(pauseOpen());
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        (run().*(*panel))->SetActive(false);
+    }
+}
+
+TEST_F(RunControl, RegainingFocusTheFirstTimeLeavesTheTimeScaleAlone) {
+    Time::SetTimeScale(0.5f);
+    scene.app->SetFocus(true);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+}
+
+TEST_F(RunControl, RegainingFocusLaterResumesTheTimeButNotAPause) {
+    scene.app->SetFocus(false);
+    Time::SetTimeScale(0.5f);
+    scene.app->SetFocus(true);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    run().Buttonsargs("Pause");
+    scene.Frames(10);
+    scene.app->SetFocus(false);
+    scene.app->SetFocus(true);
+    scene.Frames(40);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(pauseOpen());
+}
+
+TEST_F(RunControl, TheDelayedFailureOpensItsPanelAfterTheCrashHadItsMoment) {
+    run().WaitForSeondsssFail();
+    scene.Frames(100);  // 1.67 s
+    EXPECT_FALSE(run().LevelFailedPanel->activeSelf());
+    scene.Frames(10);
+    EXPECT_TRUE(run().LevelFailedPanel->activeSelf());
+    EXPECT_FALSE(run().HUDPanel->activeSelf());
+}
+
+TEST_F(RunControl, TheDirectFailureOpensItsPanelAtOnceUnlessTheRiderHasFinished) {
+    run().isFinished = true;
+    run().CheckLevelFail();
+    EXPECT_FALSE(run().LevelFailedPanel->activeSelf());
+    run().isFinished = false;
+    run().CheckLevelFail();
+    EXPECT_TRUE(run().LevelFailedPanel->activeSelf());
+}
+
+TEST_F(RunControl, CompletionOpensItsPanelAndClearsTheFailureCounters) {
+    GameManager::isFail = 2;
+    GameManager::skipcount = 1;
+    run().levelComplete();
+    EXPECT_TRUE(run().LevelCompletepanel->activeSelf());
+    EXPECT_FALSE(run().HUDPanel->activeSelf());
+    EXPECT_EQ(GameManager::isFail, 0);
+    EXPECT_EQ(GameManager::skipcount, 0);
+}
+
+}  // namespace
