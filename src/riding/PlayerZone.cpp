@@ -1,0 +1,13 @@
+#include "riding/PlayerZone.h"
+
+#include "engine/physics/Collider.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(PlayerZone, engine::Behaviour) {}
+
+void PlayerZone::OnTriggerEnter(engine::Collider& other) {
+    if (other.CompareTag("Player")) Fire();
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "riding/startEngine.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "riding/Required.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(startEngine, PlayerZone) {}
+
+void startEngine::Fire() { Required(GetComponent<engine::AudioSource>(), "the zone's sound").Play(); }
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "riding/PlayerZone.h"
+
+namespace game {
+
+// Plays the zone's own sound as the bike passes.
+class startEngine final : public PlayerZone {
+    ENGINE_COMPONENT(startEngine)
+protected:
+    void Fire() override;
+};
+
+}  // namespace game
