@@ -59,7 +59,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "No window and no audio device; a virtual clock, as fast as possible");
     std::optional<std::string> until;
     cli.add_option("--until", until,
-                   "Stop at the run's finish, at its crash, after SECONDS of game time, or at the end of the --inputs "
+                   "Stop at the run's finish, at its crash, after SECONDS of running time, or at the end of the --inputs "
                    "script")
         ->check(positiveSecondsOrEnd)
         ->type_name("finish|crash|end|SECONDS");
@@ -75,7 +75,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     auto* screenshot = cli.add_option("--screenshot", options.screenshotPath,
                                       "Write the frame at --at SECONDS as a PNG; headless without --until, stop then")
                            ->type_name("FILE");
-    cli.add_option("--at", options.screenshotAt, "Game-clock time of the --screenshot frame (default: the first frame)")
+    cli.add_option("--at", options.screenshotAt, "Running time of the --screenshot frame (default: the first frame)")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot)
         ->type_name("SECONDS");

@@ -36,7 +36,7 @@ constexpr std::chrono::duration<double> kShortestWindowedFrame{1.0 / 120.0};
 // so the frame captured is an ordinary one.
 constexpr double kScreenshotLead = 0.1;
 
-// --until finish|crash gives up after this much game time: a run that never gets there ends "running".
+// --until finish|crash gives up after this much running time: a run that never gets there ends "running".
 constexpr double kLongestRunToAnEnd = 900.0;
 
 // Window size and mode from the settings' optional "window" object.
@@ -113,17 +113,17 @@ int Run(const RunOptions& options) {
         const double until = options.untilSeconds.value_or(options.untilRunEnd ? kLongestRunToAnEnd : 1e300);
         auto frameStart = std::chrono::steady_clock::now();
         double delta = options.headless ? appOptions.headlessFrameTime : 0.0;
-        while (!game.quitRequested() && !stopRequested && game.time().time + 1e-9 < until &&
+        while (!game.quitRequested() && !stopRequested && game.time().realtime + 1e-9 < until &&
                !(options.untilScriptEnd && input.scriptFinished()) &&
                !(options.untilRunEnd && game::RunReached(*options.untilRunEnd))) {
             if (options.headless)
                 window.SetDrawing(options.screenshotPath && !screenshotTaken &&
-                                  game.time().time + kScreenshotLead >= options.screenshotAt);
+                                  game.time().realtime + kScreenshotLead >= options.screenshotAt);
             game.Step(delta);
-            if (options.screenshotPath && !screenshotTaken && game.time().time + 1e-9 >= options.screenshotAt) {
+            if (options.screenshotPath && !screenshotTaken && game.time().realtime + 1e-9 >= options.screenshotAt) {
                 window.renderer().CaptureFrame().SavePng(*options.screenshotPath);
                 screenshotTaken = true;
-                spdlog::info("screenshot at {:.3f} s: {}", game.time().time, options.screenshotPath->string());
+                spdlog::info("screenshot at {:.3f} s: {}", game.time().realtime, options.screenshotPath->string());
                 if (endAfterScreenshot) break;
             }
             if (!options.headless) {

@@ -32,7 +32,9 @@ TEST_P(LevelStart, ShowsTheLevelNumberPricesTheReviveAndKeepsTheSkipButtonOnlyWh
     EXPECT_EQ(run.CoinsToRevive, c.revivePrice);
     EXPECT_EQ(run.UseCoinsText->text, std::to_string(c.revivePrice));
     ASSERT_EQ(static_cast<bool>(run.skipButton), c.keepsSkipButton);
-    if (c.keepsSkipButton) EXPECT_FALSE(run.skipButton->activeSelf());
+    if (c.keepsSkipButton) {
+        EXPECT_FALSE(run.skipButton->activeSelf());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelStart,

@@ -46,12 +46,12 @@ TEST_F(RunControl, TheBackKeyPausesARideAndResumesAPause) {
 }
 
 TEST_F(RunControl, TheBackKeyLeavesTheFailureAndCompletionPanelsAlone) {
-    for (const auto* panel : {&GameManager::LevelFailedPanel, &GameManager::LevelCompletepanel}) {
-        (run().*(*panel))->SetActive(true);
+    for (engine::GameObject* panel : {run().LevelFailedPanel.get(), run().LevelCompletepanel.get()}) {
+        panel->SetActive(true);
         scene.PressKey("Escape");
-        EXPECT_FALSE(pauseOpen());
+        EXPECT_FALSE(pauseOpen()) << panel->name;
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        (run().*(*panel))->SetActive(false);
+        panel->SetActive(false);
     }
 }
 
