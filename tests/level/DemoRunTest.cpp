@@ -76,6 +76,15 @@ TEST_F(LevelRun, ARideWithoutInputsIsStillRunningWhenTimeIsUp) {
     EXPECT_EQ(report["front_flips"], 0);
 }
 
+TEST_F(LevelRun, StopsAtTheCrashAndReportsItsEvents) {
+    const auto script = data.Write("crash.inputs", "0.5 throttle down\n0.5 left down\n");
+    const Result r = RunGame(common() + "--level 1 --inputs '" + script.string() + "' --until crash --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = ReportIn(r.output);
+    EXPECT_EQ(report["outcome"], "crashed") << report.dump(2);
+    EXPECT_EQ(report["events"], (nlohmann::json{"Started_LV_01", "Failed_LV_01_CP_00", "Failed_LV1empty"}));
+}
+
 TEST_F(LevelRun, RefusesALevelOrBikeTheSceneDoesNotHave) {
     for (const char* arguments : {"--level 99 --until 1", "--level 1 --bike 9 --until 1", "--bike 1 --until 1",
                                   "--level 0 --until 1", "--level 1 --scene practice --until 1"}) {
