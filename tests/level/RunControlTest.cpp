@@ -4,6 +4,7 @@
 #include "GameplayScene.h"
 #include "analytics/CustomAnalytics.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "level/GameManager.h"
 
 namespace {
@@ -53,6 +54,19 @@ TEST_F(RunControl, TheBackKeyLeavesTheFailureAndCompletionPanelsAlone) {
         EXPECT_EQ(Time::timeScale(), 1.0f);
         panel->SetActive(false);
     }
+}
+
+TEST_F(RunControl, TheBackKeyClosesTheRateUsPanelAsALaterWithoutPausing) {
+    engine::PlayerPrefs::SetInt("RateusDone", 1);
+    run().rateUsPanelShow->SetActive(true);
+    scene.PressKey("Escape");
+    EXPECT_FALSE(run().rateUsPanelShow->activeSelf());
+    EXPECT_FALSE(pauseOpen());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("RateusDone"), 0);
+    run().rateUsPanelShow->SetActive(true);
+    run().YesEmailFunction();
+    EXPECT_FALSE(run().rateUsPanelShow->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("RateusDone"), 1);
 }
 
 TEST_F(RunControl, RegainingFocusTheFirstTimeLeavesTheTimeScaleAlone) {
