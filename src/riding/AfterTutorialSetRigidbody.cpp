@@ -10,7 +10,8 @@ ENGINE_REGISTER_COMPONENT(AfterTutorialSetRigidbody, AfterTutorialBodyZone) {}
 ENGINE_REGISTER_COMPONENT(AfterTutorialSetRigidbodyDiabale, AfterTutorialBodyZone) {}
 
 void AfterTutorialBodyZone::Start() {
-    if (engine::GameObject* bike = engine::GameObject::FindWithTag("Player")) body = bike->GetComponent<engine::Rigidbody>();
+    if (engine::GameObject* bike = engine::GameObject::FindWithTag("Player"))
+        body = bike->GetComponent<engine::Rigidbody>();
 }
 
 void AfterTutorialBodyZone::Fire() {

@@ -56,7 +56,8 @@ constexpr float kCompletionDelay = 4.0f;
 
 void BodyTrigger::Awake() {
     if (MainCameraaLayers) return;
-    if (GameObject* camera = GameObject::Find("Main Camera")) MainCameraaLayers = camera->GetComponent<engine::Animator>();
+    if (GameObject* camera = GameObject::Find("Main Camera"))
+        MainCameraaLayers = camera->GetComponent<engine::Animator>();
 }
 
 void BodyTrigger::Start() {
@@ -68,7 +69,9 @@ void BodyTrigger::Start() {
     engine::Physics::IgnoreCollision(own, body);
 }
 
-void BodyTrigger::Level8DownTraining() { parts::FreezeWheel(*Motorcycle_Controller::instance.get()->rearWheel); }
+void BodyTrigger::Level8DownTraining() {
+    parts::FreezeWheel(*Motorcycle_Controller::instance.get()->rearWheel);
+}
 
 void BodyTrigger::NormilizeWait() { MainCameraaLayers->SetLayerWeight(1, 1.0f); }
 

@@ -95,6 +95,9 @@ private:
     void SpeedBoost(const engine::GameObject& zone);
     void ShowBoostEffects(bool shown);
 
+    // The animator zoom of a "cam" zone: "" small, "Med" or "Big", by the zone's name.
+    static const char* ZoomSize(const engine::GameObject& zone);
+    static constexpr float kZoomStartSeconds = 0.01f;
     struct ZoomStep;
     void RunZoom(const ZoomStep& step);
 };

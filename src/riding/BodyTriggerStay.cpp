@@ -1,4 +1,6 @@
 // What the rider trigger does while it stays in a zone and when it leaves one.
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -47,7 +49,7 @@ void BodyTrigger::OnTriggerExit(engine::Collider& other) {
     if (tag == "tube") {
         Required(zone.GetComponent<engine::MeshRenderer>(), "the tube's renderer").material = tubeOpeque;
     } else if (tag == "cam") {
-        Invoke(zone.name == "smallZoom" ? "ZoomOut" : zone.name == "medZoom" ? "ZoomOutMed" : "ZoomOutBig", 0.01f);
+        Invoke(std::string("ZoomOut") + ZoomSize(zone), kZoomStartSeconds);
     } else if (tag == "gravity") {
         engine::Physics::SetGravity({0.0f, -9.8f, 0.0f});
     } else if (tag == "autoRotate") {

@@ -32,7 +32,8 @@ GameManager& Manager() { return *GameManager::instance.get(); }
 
 // Without a shaking camera in the scene there is nothing to shake.
 void Shake(float magnitude, float roughness, float fadeIn, float fadeOut) {
-    if (auto* shaker = engine::sdk::CameraShake::Instance.get().get()) shaker->ShakeOnce(magnitude, roughness, fadeIn, fadeOut);
+    if (auto* shaker = engine::sdk::CameraShake::Instance.get().get())
+        shaker->ShakeOnce(magnitude, roughness, fadeIn, fadeOut);
 }
 
 engine::MeshRenderer& RendererOf(GameObject& object) {
@@ -94,7 +95,8 @@ void BodyTrigger::EnableAnimatorZone(GameObject& zone) {
     if (zone.name == "TankAnim") return;
     parts::SetBoxColliderEnabled(zone, false);
     if (zone.GetComponent<engine::ConstantVelocityMover>()) parts::StartMover(zone);
-    if (zone.transform()->childCount() > 0 && parts::Child(zone, 0).GetComponent<engine::ConstantVelocityMover>())
+    if (zone.transform()->childCount() > 0 &&
+        parts::Child(zone, 0).GetComponent<engine::ConstantVelocityMover>())
         parts::StartMover(parts::Child(zone, 0));
     if (zone.transform()->childCount() >= 2) {
         parts::Child(zone, 1).SetActive(false);
@@ -153,7 +155,8 @@ void BodyTrigger::EnterTube(GameObject& zone) {
 
 void BodyTrigger::Tutorial(GameObject& zone) {
     GameManager& manager = Manager();
-    engine::Collider& collider = Required(zone.GetComponent<engine::Collider>(), "the tutorial zone's collider");
+    engine::Collider& collider =
+        Required(zone.GetComponent<engine::Collider>(), "the tutorial zone's collider");
     if (zone.name == "brake" || zone.name == "tilt") {
         manager.isTutorialInProgress = true;
         collider.SetEnabled(false);
@@ -190,8 +193,8 @@ void BodyTrigger::StartFirstSpinner(GameObject& zone) { EnableTorque(parts::Chil
 void BodyTrigger::EnableFirstChildAnimator(GameObject& zone) { parts::EnableAnimator(parts::Child(zone, 0)); }
 
 void BodyTrigger::ReleaseFirstChild(GameObject& zone) {
-    Required(parts::Child(zone, 0).GetComponent<engine::Rigidbody>(), "the body of the zone's first child").isKinematic =
-        false;
+    Required(parts::Child(zone, 0).GetComponent<engine::Rigidbody>(), "the body of the zone's first child")
+        .isKinematic = false;
 }
 
 void BodyTrigger::EnableOwnAnimator(GameObject& zone) { parts::EnableAnimator(zone); }
@@ -201,8 +204,7 @@ void BodyTrigger::EnableGrandparentAnimator(GameObject& zone) {
 }
 
 void BodyTrigger::ZoomInZone(GameObject& zone) {
-    const char* step = zone.name == "smallZoom" ? "ZoomIn" : zone.name == "medZoom" ? "ZoomInMed" : "ZoomInBig";
-    Invoke(step, 0.01f);
+    Invoke(std::string("ZoomIn") + ZoomSize(zone), kZoomStartSeconds);
     MainCameraaLayers->SetLayerWeight(1, 0.0f);
 }
 
@@ -210,7 +212,9 @@ void BodyTrigger::RollingDrum(GameObject& zone) { parts::PlaySoundIfAny(zone); }
 
 void BodyTrigger::LowGravity(GameObject&) { engine::Physics::SetGravity({0.0f, -5.0f, 0.0f}); }
 
-void BodyTrigger::ApproachHurdle(GameObject& zone) { FunnelEvents::HurdleApproached(Level_Selection::levelindex, zone.name); }
+void BodyTrigger::ApproachHurdle(GameObject& zone) {
+    FunnelEvents::HurdleApproached(Level_Selection::levelindex, zone.name);
+}
 
 // A rock fall: heavy, pushed down hard.
 void BodyTrigger::Stones(GameObject& zone) {
@@ -224,6 +228,8 @@ void BodyTrigger::SlowDown(GameObject&) { Bike().islowSpeed = true; }
 
 void BodyTrigger::Harmless(GameObject&) {}
 
-void BodyTrigger::Crash(GameObject&) { CrashProcedure::Run(CrashProcedure::Detector::riderTrigger, *gameObject()); }
+void BodyTrigger::Crash(GameObject&) {
+    CrashProcedure::Run(CrashProcedure::Detector::riderTrigger, *gameObject());
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The camera rig's animator zoom that the "cam" zones drive: "Blend" walks to
 // its end in small steps every 0.01 s; `a` keeps the value.
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "riding/BodyTrigger.h"
 
 namespace game {
@@ -17,6 +18,11 @@ namespace {
 constexpr float kStepSeconds = 0.01f;
 
 }  // namespace
+
+const char* BodyTrigger::ZoomSize(const engine::GameObject& zone) {
+    if (zone.name == "smallZoom") return "";
+    return zone.name == "medZoom" ? "Med" : "Big";
+}
 
 void BodyTrigger::RunZoom(const ZoomStep& zoom) {
     const float blend = MainCameraaLayers->GetFloat("Blend");

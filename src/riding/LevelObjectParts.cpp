@@ -16,19 +16,23 @@ using RC = engine::RigidbodyConstraints;
 namespace {
 
 engine::ConstantVelocityMover& MoverOf(GameObject& object) {
-    return Required(object.GetComponent<engine::ConstantVelocityMover>(), "the mover of '" + object.name + "'");
+    return Required(object.GetComponent<engine::ConstantVelocityMover>(),
+                    "the mover of '" + object.name + "'");
 }
 
 }  // namespace
 
-GameObject& Child(GameObject& object, int index) { return *object.transform()->GetChild(index)->gameObject(); }
+GameObject& Child(GameObject& object, int index) {
+    return *object.transform()->GetChild(index)->gameObject();
+}
 
 GameObject& Parent(GameObject& object) {
     return *Required(object.transform()->parent(), "the parent of '" + object.name + "'").gameObject();
 }
 
 void EnableAnimator(GameObject& object) {
-    Required(object.GetComponent<engine::Animator>(), "the animator of '" + object.name + "'").SetEnabled(true);
+    Required(object.GetComponent<engine::Animator>(), "the animator of '" + object.name + "'")
+        .SetEnabled(true);
 }
 
 void EnableAnimatorIfAny(GameObject& object) {
@@ -40,7 +44,8 @@ void PlaySoundIfAny(GameObject& object) {
 }
 
 void SetBoxColliderEnabled(GameObject& object, bool enabled) {
-    Required(object.GetComponent<engine::BoxCollider>(), "the box collider of '" + object.name + "'").SetEnabled(enabled);
+    Required(object.GetComponent<engine::BoxCollider>(), "the box collider of '" + object.name + "'")
+        .SetEnabled(enabled);
 }
 
 
@@ -68,6 +73,8 @@ void FreezeWheel(engine::Rigidbody& wheel) {
 
 void UnfreezeWheel(engine::Rigidbody& wheel) { wheel.constraints &= ~RC::FreezeRotation; }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 }  // namespace game::parts

@@ -78,12 +78,14 @@ void collide::OnCollisionExit(const engine::Collision& collision) {
 }
 
 void collide::gotoJump() {
-    Motorcycle_Controller::instance.get()->body->AddForce({0.0f, 62.0f * 195.0f, 0.0f}, engine::ForceMode::Acceleration);
+    Motorcycle_Controller::instance.get()->body->AddForce({0.0f, 62.0f * 195.0f, 0.0f},
+                                                          engine::ForceMode::Acceleration);
 }
 
 void collide::switchCamAfterFeweSec() {
     Motorcycle_Controller::instance.get()->forMobile = true;
-    engine::Animator& animator = Required(cameraSmooth->GetComponent<engine::Animator>(), "the camera rig's animator");
+    engine::Animator& animator =
+        Required(cameraSmooth->GetComponent<engine::Animator>(), "the camera rig's animator");
     animator.runtimeAnimatorController = replaceAnimator;
     animator.SetBool("cam", true);
 }

@@ -64,7 +64,8 @@ void collide::Punch(GameObject& pad, engine::Collider& padCollider) {
     ApplyLaunch(*bike.body, PunchLaunch(level));
     if (level == 2) {
         // The level-2 jump flies on rails and is taken only once.
-        for (const auto* part : {&bike.body, &bike.rearFork, &bike.frontFork}) (*part)->constraints |= RC::FreezeRotation;
+        for (const auto* part : {&bike.body, &bike.rearFork, &bike.frontFork})
+            (*part)->constraints |= RC::FreezeRotation;
         pad.tag = "Untagged";
     }
     padCollider.SetEnabled(false);
@@ -99,7 +100,8 @@ void collide::OnTriggerEnter(engine::Collider& other) {
         bike.dirt->Play();
         bike.StopDrt();
     } else if (zone.CompareTag("doneJumpLevel2")) {
-        Required(cameraSmooth->GetComponent<SmoothFollow>(), "the rig's follow camera").target = bike->transform();
+        Required(cameraSmooth->GetComponent<SmoothFollow>(), "the rig's follow camera").target =
+            bike->transform();
         Required(cameraSmooth->GetComponent<engine::Animator>(), "the rig's animator").SetEnabled(true);
         // The jump's checkTrigger component is switched off here once that component exists.
         Invoke("switchCamAfterFeweSec", 0.1f);

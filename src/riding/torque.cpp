@@ -32,12 +32,15 @@ bool RunEnded() {
 void torque::Start() {
     rigid = &Required(GetComponent<engine::Rigidbody>(), "the spinner's body");
     if (isBack) return;
-    rigid->constraints = (isRight ? RC::FreezePositionX : RC::FreezePositionZ) | RC::FreezeRotationY | RC::FreezeRotationZ;
+    rigid->constraints =
+        (isRight ? RC::FreezePositionX : RC::FreezePositionZ) | RC::FreezeRotationY | RC::FreezeRotationZ;
 }
 
 void torque::FixedUpdate() {
     if (!rigid || RunEnded()) return;
-    const engine::Vector3 axis = isBack ? engine::Vector3::forward() : isRight ? engine::Vector3::left() : engine::Vector3::back();
+    const engine::Vector3 axis = isBack    ? engine::Vector3::forward()
+                                 : isRight ? engine::Vector3::left()
+                                           : engine::Vector3::back();
     rigid->AddTorque(axis * speed, engine::ForceMode::Acceleration);
 }
 
@@ -47,7 +50,8 @@ void torque::OnCollisionEnter(const engine::Collision& collision) {
         // The spinner jams on it and knocks it loose.
         speed = 0.0f;
         rigid->SetAngularVelocity(engine::Vector3::zero());
-        Required(other.GetComponent<engine::MeshCollider>(), "the mesh collider of '" + other.name + "'").convex = true;
+        Required(other.GetComponent<engine::MeshCollider>(), "the mesh collider of '" + other.name + "'")
+            .convex = true;
         parts::BodyOf(other, 1.0f);
         other.tag = "Hurdle";
     } else if (other.CompareTag("punch")) {
