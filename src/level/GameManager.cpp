@@ -3,8 +3,10 @@
 #include "ads/MediationHandler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "level/StarReveal.h"
 
 namespace game {
 
@@ -137,6 +139,53 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.method("FBPage", &GameManager::FBPage);
     t.method("Privacy", &GameManager::Privacy);
     t.method("InvokeRewAdChecker", &GameManager::InvokeRewAdChecker);
+    t.field("starfx", &GameManager::starfx);
+    t.field("blankStarFX", &GameManager::blankStarFX);
+    t.field("offStar", &GameManager::offStar);
+    t.field("completeNumberText", &GameManager::completeNumberText);
+    t.field("frontFlipText", &GameManager::frontFlipText);
+    t.field("backFlipText", &GameManager::backFlipText);
+    t.field("totalTimeText", &GameManager::totalTimeText);
+    t.field("completeCoinsText", &GameManager::completeCoinsText);
+    t.field("backFlipCoinsText", &GameManager::backFlipCoinsText);
+    t.field("frontFlipCoinsText", &GameManager::frontFlipCoinsText);
+    t.field("totalTimeCoinsText", &GameManager::totalTimeCoinsText);
+    t.field("totalText", &GameManager::totalText);
+    t.field("starTextNeededText", &GameManager::starTextNeededText);
+    t.field("doubleCoinText", &GameManager::doubleCoinText);
+    t.field("cashDoubler", &GameManager::cashDoubler);
+    t.field("cashDoublerEnablerObjects", &GameManager::cashDoublerEnablerObjects);
+    t.field("target_time_for_3_stars", &GameManager::target_time_for_3_stars);
+    t.field("target_time_for_2_stars", &GameManager::target_time_for_2_stars);
+    t.method("rateUsComplete", &GameManager::rateUsComplete);
+    t.method("Completedelay", &GameManager::Completedelay);
+    t.method("Stars1Animation", &GameManager::Stars1Animation);
+    t.method("Stars2AnimationAndTime", &GameManager::Stars2AnimationAndTime);
+    t.method("Stars3AnimationAndTime", &GameManager::Stars3AnimationAndTime);
+    t.method("MissOutCashDoubler", &GameManager::MissOutCashDoubler);
+    t.method("CashDoublerPaanaal", &GameManager::CashDoublerPaanaal);
+    t.method("RewAvailbe", &GameManager::RewAvailbe);
+    t.method("NoRewAvailbe", &GameManager::NoRewAvailbe);
+    t.field("SkipLevelRewardedButton", &GameManager::SkipLevelRewardedButton);
+    t.field("NotEnoughCoins", &GameManager::NotEnoughCoins);
+    t.field("watchVideoLoading", &GameManager::watchVideoLoading);
+    t.field("AskPermissionPanel", &GameManager::AskPermissionPanel);
+    t.field("FlashSnap", &GameManager::FlashSnap);
+    t.field("BorderImage", &GameManager::BorderImage);
+    t.field("RAWimageBG", &GameManager::RAWimageBG);
+    t.field("CoinsToRevive", &GameManager::CoinsToRevive);
+    t.method("CheckLevelForJungleFail", &GameManager::CheckLevelForJungleFail);
+    t.method("Faileddelay", &GameManager::Faileddelay);
+    t.method("FailSnap", &GameManager::FailSnap);
+    t.method("ShowSnap", &GameManager::ShowSnap);
+    t.method("HideSnappp", &GameManager::HideSnappp);
+    t.method("FailLargeBanner", &GameManager::FailLargeBanner);
+    t.method("OnReviveClicked", &GameManager::OnReviveClicked);
+    t.method("increasetext", &GameManager::increasetext);
+    t.method("CancelRewardedAdsss", &GameManager::CancelRewardedAdsss);
+    t.method("NoVideoAvailable", &GameManager::NoVideoAvailable);
+    t.method("NoVideoAvailbeHide", &GameManager::NoVideoAvailbeHide);
+    t.method("SkipPaanaal", &GameManager::SkipPaanaal);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace engine {
 class AudioSource;
 class Camera;
+struct Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -18,6 +20,7 @@ class Text;
 namespace game {
 
 class MediationHandler;
+class StarReveal;
 
 // The controller of a level run in the gameplay scene: wakes the chosen level
 // and bike, runs the level clock, pauses and resumes, answers the back key and
@@ -72,8 +75,33 @@ public:
     engine::Ref<engine::GameObject> notAvailableSkip;
     engine::Ref<engine::GameObject> notAvailableRevive;
     engine::Ref<engine::GameObject> notAvailableCoin2X;
-    engine::Ref<engine::GameObject> rewAdAvailable;
+    engine::Ref<engine::Text> rewAdAvailable;
     engine::Ref<engine::Text> UseCoinsText;
+    engine::Ref<engine::GameObject> SkipLevelRewardedButton;
+    engine::Ref<engine::GameObject> NotEnoughCoins;
+    engine::Ref<engine::GameObject> watchVideoLoading;
+    engine::Ref<engine::GameObject> AskPermissionPanel;
+    engine::Ref<engine::GameObject> FlashSnap;
+    engine::Ref<engine::GameObject> BorderImage;  // its parent: the snapshot frame; grandparent: the container
+    engine::Ref<engine::GameObject> RAWimageBG;
+    std::shared_ptr<engine::Image> tempPhototexture;  // the last snapshot
+    // Results.
+    engine::Ref<StarReveal> starfx;
+    engine::Ref<StarReveal> blankStarFX;
+    std::vector<engine::Ref<engine::GameObject>> offStar;  // 0-2 the empty stars, 3-5 the 1-, 2-, 3-star decorations
+    engine::Ref<engine::Text> completeNumberText;
+    engine::Ref<engine::Text> frontFlipText;
+    engine::Ref<engine::Text> backFlipText;
+    engine::Ref<engine::Text> totalTimeText;
+    engine::Ref<engine::Text> completeCoinsText;
+    engine::Ref<engine::Text> backFlipCoinsText;
+    engine::Ref<engine::Text> frontFlipCoinsText;
+    engine::Ref<engine::Text> totalTimeCoinsText;
+    engine::Ref<engine::Text> totalText;
+    engine::Ref<engine::Text> starTextNeededText;
+    std::vector<engine::Ref<engine::Text>> doubleCoinText;  // 0, 1 the doubled reward; 2 the stars
+    engine::Ref<engine::GameObject> cashDoubler;
+    std::vector<engine::Ref<engine::GameObject>> cashDoublerEnablerObjects;
     // HUD texts.
     engine::Ref<engine::Text> currentTimeText;
     engine::Ref<engine::Text> TotalCoinsText;
@@ -120,7 +148,9 @@ public:
     // Run state.
     int front_flips = 0;
     int back_flips = 0;
-    int CoinsToRevive = 0;
+    std::vector<float> target_time_for_3_stars;  // level n at n - 1
+    float target_time_for_2_stars = 0.0f;
+    int CoinsToRevive = 500;
     int bikNumbr = 0;  // the scene's bike when the garage chose none
     bool isCompleted = false;  // true: the level clock stands still
     bool isFinished = false;
@@ -175,6 +205,37 @@ public:
     void levelFailed();
     void tutorialFunction(bool start);
 
+    // Results: the completion panel, its count-up and the double-coins offer.
+    void rateUsComplete();
+    engine::Routine complete_panel_coins_scenerio();
+    void Completedelay();
+    void Stars1Animation();
+    void Stars2AnimationAndTime();
+    void Stars3AnimationAndTime();
+    void MissOutCashDoubler();
+    void CashDoublerPaanaal();
+    void RewAvailbe();
+    void NoRewAvailbe();
+
+    // Failure: respawns, the failure panel, the revive and skip offers, the crash snapshot.
+    void CheckLevelForJungleFail();
+    void Faileddelay();
+    void FailSnap();
+    void ShowSnap();
+    void HideSnappp();
+    void FailLargeBanner();
+    void OnReviveClicked();
+    void increasetext();
+    void CancelRewardedAdsss();
+    void NoVideoAvailable();
+    void NoVideoAvailbeHide();
+    void SkipPaanaal();
+    // The failure panel's buttons ("WatchVideo", "usecoins", "SaveSnap", "Allow", "Deny", "CloseSnap").
+    bool FailureButton(const std::string& button);
+    // Writes a snapshot into the pictures folder; a failure is logged and ignored.
+    static void SavePhoto(const engine::Image& picture);
+    static std::string ScreenShotName(int width, int height);
+
     // Scene navigation.
     void levelOne();
     void levelTwo();
@@ -209,6 +270,11 @@ protected:
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
+    // Back into the run at the last checkpoint: the scene reloads as a respawn.
+    void Respawn();
+    void CloseSnapshotThenFail(float after, float adAfter);
+    void SaveSnapshotThenFail();
+
     struct ButtonLocks {
         bool jump, right, left, throttle, brake, pause;
     };

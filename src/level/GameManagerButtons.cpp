@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/disableTutorial.h"
@@ -40,7 +41,7 @@ int activeBuildIndex() { return SceneManager::GetActiveScene().buildIndex(); }
 void GameManager::Buttonsargs(const std::string& button) {
     if (clickSound) clickSound->Play();
     try {
-        Dispatch(button);
+        if (!FailureButton(button)) Dispatch(button);
     } catch (const std::exception& e) {
         // A button never stops the game; what failed only reaches the log.
         engine::Debug::LogWarning(std::string("button \"") + button + "\": " + e.what());
@@ -65,20 +66,15 @@ void GameManager::Dispatch(const std::string& button) {
         loadlevel();
     } else if (button == "Next") {
         Next();
-    } else if (button == "WatchVideo") {
-        isRespawn = true;
-        disableTutorial::is3rdLevelTut = true;
-        reloadActiveScene();
     } else if (button == "control") {
         PlayerPrefs::SetInt("control", PlayerPrefs::GetInt("control") == 0 ? 1 : 0);
         ApplyControlSchemeToBike();
     } else if (button == "Close") {
         if (auto* animator = LevelCompletepanel->GetComponent<engine::Animator>()) animator->SetTrigger("_2");
     } else if (button == "CashDoubler") {
-        SetShown(rewAdAvailable, false);
+        if (rewAdAvailable) rewAdAvailable->gameObject()->SetActive(false);
     }
-    // "reward", "Skip", "usecoins" and the snapshot buttons belong to the
-    // failure and results panels, which handle them themselves.
+    // "reward" and "Skip" do nothing here.
 }
 
 void GameManager::ShowLoading() {

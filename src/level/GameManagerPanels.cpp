@@ -62,6 +62,7 @@ void GameManager::manageStable() {
 void GameManager::CloseRateUs(int rateusDone) {
     SetShown(rateUsPanelShow, false);
     engine::PlayerPrefs::SetInt("RateusDone", rateusDone);
+    Invoke("rateUsComplete", 0.1f);
 }
 
 void GameManager::RateUsFunction() {

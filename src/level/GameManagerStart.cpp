@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "ads/MediationHandler.h"
-#include "analytics/FunnelEvents.h"
 #include "cameras/SmoothFollow.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -17,7 +16,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
+#include "level/Checkpoint.h"
 #include "level/GameObjectSwitch.h"
+#include "level/RespawnPlacement.h"
 #include "level/TutorialInAirLevel3Enabled.h"
 #include "menus/Level_Selection.h"
 #include "menus/MainMenu.h"
@@ -37,9 +38,6 @@ constexpr engine::Vector3 kGravity{0.0f, -10.0f, 0.0f};
 bool keepsSkipButton(int level) { return level == 10 || level == 12 || level == 13 || level == 17; }
 bool startsWithoutFade(int level) { return level == 2 || level == 3 || level == 8; }
 bool showsHudAtStart(int level) { return level == 16 || level == 5; }
-
-// From this level on a respawn puts the bike 2 m past its checkpoint.
-constexpr int kFirstLevelWithRespawnLead = 20;
 
 int levelNumber() { return Level_Selection::levelindex; }
 
@@ -119,22 +117,9 @@ void GameManager::Start() {
     FollowActiveBike();
     PlayIntroFade();
 
-    if (!isRespawn) {
-        FunnelEvents::LevelStarted(level);
-    } else {
-        const engine::Transform& starts = *playerbikepos->transform();
-        engine::Vector3 place;
-        if (lastPointPosition->x == 0.0f) {
-            place = Required(starts.GetChild(MainMenu::CurrentLevel - 1), "the level's start point").position();
-        } else {
-            const float z = Required(starts.GetChild(level - 1), "the level's start point").position().z;
-            const float lead = level >= kFirstLevelWithRespawnLead ? 2.0f : 0.0f;
-            place = {lastPointPosition->x + lead, lastPointPosition->y, z};
-        }
-        playerBike->transform()->SetPositionAndRotation(place, engine::Quaternion::identity());
-        FunnelEvents::Respawned(level, cp);
-    }
+    PlaceBikeForRun(*this);
     if (showsHudAtStart(level)) SetShown(HUDPanel, true);
+    if (Checkpoint* checkpoint = Checkpoint::inst.get().get()) checkpoint->LevelStartFunnelInitilize();
 }
 
 void GameManager::ApplySoundSwitch() { engine::AudioListener::pause = !MainMenu::soundonoff; }

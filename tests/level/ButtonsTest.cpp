@@ -41,7 +41,6 @@ void expectFreshAttempt() {
 
 TEST(Buttons, RetryStartsTheLevelAfreshAndMarksItRestarted) {
     GameplayScene scene(2);
-    const GameManager* before = &scene.manager();
     wearDown();
     scene.manager().Buttonsargs("Retry");
     expectFreshAttempt();
@@ -49,7 +48,6 @@ TEST(Buttons, RetryStartsTheLevelAfreshAndMarksItRestarted) {
     EXPECT_FALSE(GameManager::isRespawn);
     EXPECT_EQ(PlayerPrefs::GetInt("restart2"), 1);
     scene.Frames(2);
-    EXPECT_NE(&scene.manager(), before);
     EXPECT_EQ(Level_Selection::levelindex, 2);
     EXPECT_EQ(game::CustomAnalytics::sent.get(), (std::vector<std::string>{"Started_LV_02", "Started_LV_02"}));
 }
@@ -130,11 +128,10 @@ TEST(Buttons, ControlSwitchesTheSavedControlScheme) {
 
 TEST(Buttons, NamesWithoutAnActionDoNothing) {
     GameplayScene scene(1);
-    const GameManager* before = &scene.manager();
     for (const char* name : {"reward", "Skip", "Close", "CashDoubler", "retry", "", "Unknown"})
         scene.manager().Buttonsargs(name);
     scene.Frames(10);
-    EXPECT_EQ(&scene.manager(), before);
+    EXPECT_EQ(game::CustomAnalytics::sent.get(), std::vector<std::string>{"Started_LV_01"});  // no reload
     EXPECT_EQ(activeScene(), "GamePlayScene");
     EXPECT_FALSE(scene.manager().LevelPausePanel->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);

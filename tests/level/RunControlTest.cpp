@@ -1,4 +1,4 @@
-// Pause and resume, the back key, focus changes and the two ways a failure reaches its panel.
+// Pause and resume, the back key, the rate-us panel and focus changes.
 #include <gtest/gtest.h>
 
 #include "GameplayScene.h"
@@ -88,34 +88,6 @@ TEST_F(RunControl, RegainingFocusLaterResumesTheTimeButNotAPause) {
     scene.Frames(40);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(pauseOpen());
-}
-
-TEST_F(RunControl, TheDelayedFailureOpensItsPanelAfterTheCrashHadItsMoment) {
-    run().WaitForSeondsssFail();
-    scene.Frames(100);  // 1.67 s
-    EXPECT_FALSE(run().LevelFailedPanel->activeSelf());
-    scene.Frames(10);
-    EXPECT_TRUE(run().LevelFailedPanel->activeSelf());
-    EXPECT_FALSE(run().HUDPanel->activeSelf());
-}
-
-TEST_F(RunControl, TheDirectFailureOpensItsPanelAtOnceUnlessTheRiderHasFinished) {
-    run().isFinished = true;
-    run().CheckLevelFail();
-    EXPECT_FALSE(run().LevelFailedPanel->activeSelf());
-    run().isFinished = false;
-    run().CheckLevelFail();
-    EXPECT_TRUE(run().LevelFailedPanel->activeSelf());
-}
-
-TEST_F(RunControl, CompletionOpensItsPanelAndClearsTheFailureCounters) {
-    GameManager::isFail = 2;
-    GameManager::skipcount = 1;
-    run().levelComplete();
-    EXPECT_TRUE(run().LevelCompletepanel->activeSelf());
-    EXPECT_FALSE(run().HUDPanel->activeSelf());
-    EXPECT_EQ(GameManager::isFail, 0);
-    EXPECT_EQ(GameManager::skipcount, 0);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-constexpr ALCint kLoopbackRate = 44100;
+// Nobody hears the silent device; it mixes only so that voices advance and end
+// on time, and its lowest rate keeps that cheap in headless runs.
+constexpr ALCint kLoopbackRate = 8000;
 constexpr ALCint kLoopbackChannels = 2;
 }  // namespace
 

@@ -1,0 +1,45 @@
+#include "level/RespawnPlacement.h"
+
+#include "analytics/FunnelEvents.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "level/Checkpoint.h"
+#include "level/CheckpointMarkers.h"
+#include "level/GameManager.h"
+#include "menus/Level_Selection.h"
+#include "riding/Required.h"
+
+namespace game {
+
+namespace {
+
+// From this level on the bike comes back two metres past the checkpoint.
+constexpr int kFirstLevelRespawningAhead = 20;
+
+engine::Transform& StartPoint(const GameManager& manager, int level) {
+    return Required(manager.playerbikepos->transform()->GetChild(level - 1), "the level's start point");
+}
+
+engine::Vector3 RespawnPosition(const GameManager& manager, int level) {
+    const engine::Vector3 start = StartPoint(manager, level).position();
+    const engine::Vector3 last = GameManager::lastPointPosition;
+    if (last.x == 0.0f) return start;  // no checkpoint passed in this run
+    const float ahead = level >= kFirstLevelRespawningAhead ? 2.0f : 0.0f;
+    return {last.x + ahead, last.y, start.z};
+}
+
+}  // namespace
+
+void PlaceBikeForRun(GameManager& manager) {
+    const int level = Level_Selection::levelindex;
+    if (!GameManager::isRespawn) {
+        FunnelEvents::LevelStarted(level);
+        return;
+    }
+    engine::Transform& bike = *manager.playerBike->transform();
+    bike.SetPositionAndRotation(RespawnPosition(manager, level), engine::Quaternion::identity());
+    FunnelEvents::Respawned(level, GameManager::cp);
+    ColourCheckpointMarkers(manager, Checkpoint::lastCheckPoint);
+}
+
+}  // namespace game
