@@ -44,6 +44,7 @@ int levelNumber() { return Level_Selection::levelindex; }
 }  // namespace
 
 int GameManager::ChosenBike() const {
+    if (playerBikessssss.empty()) return bikNumbr;  // a scene with its one bike in place
     // The garage's choice wins; the scene's own bike stands in when there is none.
     const int wanted = bike_Selection::isChosen ? bike_Selection::bikeindex.get() : bikNumbr;
     if (wanted >= 0 && wanted < static_cast<int>(playerBikessssss.size())) return wanted;

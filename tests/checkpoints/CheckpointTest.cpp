@@ -35,6 +35,7 @@ struct GateRide {
         engine::InputSystem::Of(sdk.app()).Play(engine::ParseInputScript("0.1 throttle down"));
         sdk->scenes().LoadNow("practice");
         gate = GameObject::Create("Gate");
+        gate->tag = "Checkpoint";  // a zone the rider passes through
         gate->transform()->SetPosition({20.0f, 1.0f, 0.0f});
         auto* box = gate->AddComponent<engine::BoxCollider>();
         box->isTrigger = true;
@@ -61,7 +62,7 @@ TEST(Checkpoint, PassingNumberThreeTurnsTheFirstThreeMarkersGreenAndRecordsThePo
     EXPECT_EQ(game::Checkpoint::lastCheckPoint, 3);
     EXPECT_EQ(GameManager::cp, 3);
     EXPECT_EQ(GameManager::lastPointPosition.get(), Vector3(20.0f, 1.0f, 0.0f));
-    EXPECT_THAT(ride.Events(), ElementsAre("CheckPoint_LV_04_CP_03"));
+    EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_04", "CheckPoint_LV_04_CP_03"));
 }
 
 TEST(Checkpoint, AClosedFunnelSendsNothingButThePointIsStillRecorded) {
@@ -88,7 +89,7 @@ TEST(CheckpointTrigger, RecordsTheRiderAndChimesUnlessItIsTheStartLine) {
         EXPECT_GT(x, 19.0f) << name << ": the rider's own position, where it met the gate";
         EXPECT_LT(x, 22.0f) << name;
         EXPECT_EQ(chime->isPlaying(), std::string(name) != "startpoint") << name;
-        EXPECT_THAT(ride.Events(), ElementsAre("CheckPoint_LV_04_CP_03")) << name;
+        EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_04", "CheckPoint_LV_04_CP_03")) << name;
     }
 }
 
