@@ -11,7 +11,9 @@ class Camera;
 namespace game {
 
 // The gameplay camera rig: trails its target from the side on every physics
-// step, in step with the bike. After a crash it stays put and only turns.
+// step, in step with the bike. After a crash it stays put and only turns; once
+// the level is finished it glides to the finish spot. Zones along the course
+// change its framing through the operations below.
 class SmoothFollow final : public engine::Behaviour {
     ENGINE_COMPONENT(SmoothFollow)
 public:
@@ -24,12 +26,34 @@ public:
     float rotationDamping = 3.0f;
     engine::Ref<engine::Camera> childCamera;  // the camera the field-of-view zones change
 
+    // Zoom routines, started by the zones on themselves: one step at once, then
+    // one every 0.1 s while the zoom has room.
+    engine::Routine camerasssZoomOut();
+    engine::Routine camerasssZoomIN();
+    engine::Routine camerasssZoomOutFieldOfView();
+    engine::Routine camerasssZoomInFieldOfView();
+
+    // A timed widening (narrowing) over 1.4 s, one small step at each scheduled time.
+    void camerasssDisOut();
+    void camerasssDisIN();
+    void zooomOutdissss();
+    void zooomdissss();
+
+    void ChangeCameraAngleTop();
+    void ChangeCameraAngleNormal();
+    void ChangeCameraDistanceZoomOut();
+    void ChangeCameraDistanceZoomIn();
+
     // Switches off the rig's own camera; the child camera keeps filming.
     void cam();
 
 protected:
     void Start() override;
     void FixedUpdate() override;
+
+private:
+    void LookAtWreck();
+    void GlideTo(const engine::Transform& spot);
 };
 
 }  // namespace game

@@ -283,7 +283,6 @@ private:
     // Start sequence.
     int ChosenBike() const;
     void SetVolumes();
-    void FollowActiveBike();
     void PlayIntroFade();
     void ApplySoundSwitch();
     // Buttons.

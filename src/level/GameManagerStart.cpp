@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "ads/MediationHandler.h"
-#include "cameras/SmoothFollow.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -115,7 +114,6 @@ void GameManager::Start() {
     instance = this;
     playerBike = &Required(GameObject::FindWithTag("BikeTag"), "the bike tagged \"BikeTag\"");
     Required(playerBike->GetComponent<Motorcycle_Controller>(), "the bike's Motorcycle_Controller").currentControl();
-    FollowActiveBike();
     PlayIntroFade();
 
     PlaceBikeForRun(*this);
@@ -124,14 +122,6 @@ void GameManager::Start() {
 }
 
 void GameManager::ApplySoundSwitch() { engine::AudioListener::pause = !MainMenu::soundonoff; }
-
-// The camera rig follows whichever bike the run rides.
-void GameManager::FollowActiveBike() {
-    if (!mainCamera) return;
-    auto* follow = mainCamera->GetComponent<SmoothFollow>();
-    auto* bike = playerBike->GetComponent<Motorcycle_Controller>();
-    if (follow && bike && bike->body) follow->target = bike->body->transform();
-}
 
 void GameManager::PlayIntroFade() {
     if (!blackImage) return;
