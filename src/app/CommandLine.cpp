@@ -22,18 +22,21 @@ std::filesystem::path defaultContentDir() {
     return STUNTBIKE_CONTENT_DIR;
 }
 
+bool namesRunEnd(const std::string& text) { return text == "finish" || text == "crash"; }
+
 const CLI::Validator positiveSecondsOrEnd(
     [](std::string& text) -> std::string {
-        if (text == "end") return {};
+        if (text == "end" || namesRunEnd(text)) return {};
         try {
             size_t used = 0;
             const double value = std::stod(text, &used);
             if (used == text.size() && value > 0.0 && std::isfinite(value)) return {};
         } catch (const std::exception&) {
         }
-        return "expected \"end\" or a number of seconds greater than 0, got \"" + text + "\"";
+        return "expected \"finish\", \"crash\", \"end\" or a number of seconds greater than 0, got \"" + text +
+               "\"";
     },
-    "SECONDS|end");
+    "finish|crash|end|SECONDS");
 
 }  // namespace
 
@@ -44,12 +47,22 @@ RunOptions ParseCommandLine(int argc, char** argv) {
 
     CLI::App cli{"Stunt Bike: a side-view motorbike stunt game.", "stuntbike"};
     cli.set_version_flag("--version", std::string("stuntbike ") + STUNTBIKE_VERSION);
-    cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene");
+    auto* scene = cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene");
+    auto* level = cli.add_option("--level", options.level, "Start the gameplay scene on level N")
+                      ->check(CLI::PositiveNumber)
+                      ->excludes(scene)
+                      ->type_name("N");
+    cli.add_option("--bike", options.bike, "Ride bike B (0-based) on the --level")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(level)
+        ->type_name("B");
     cli.add_flag("--headless", options.headless, "No window and no audio device; a virtual clock, as fast as possible");
     std::optional<std::string> until;
-    cli.add_option("--until", until, "Stop after SECONDS of game time, or at the end of the --inputs script")
+    cli.add_option("--until", until,
+                   "Stop at the run's finish, at its crash, after SECONDS of running time, or at the end of the --inputs "
+                   "script")
         ->check(positiveSecondsOrEnd)
-        ->type_name("SECONDS|end");
+        ->type_name("finish|crash|end|SECONDS");
     cli.add_option("--inputs", options.inputsFile, "Play a timed input script (see docs/engine/input.md)")
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
@@ -62,7 +75,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     auto* screenshot = cli.add_option("--screenshot", options.screenshotPath,
                                       "Write the frame at --at SECONDS as a PNG; headless without --until, stop then")
                            ->type_name("FILE");
-    cli.add_option("--at", options.screenshotAt, "Game-clock time of the --screenshot frame (default: the first frame)")
+    cli.add_option("--at", options.screenshotAt, "Running time of the --screenshot frame (default: the first frame)")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot)
         ->type_name("SECONDS");
@@ -83,6 +96,8 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     if (until) {
         if (*until == "end")
             options.untilScriptEnd = true;
+        else if (namesRunEnd(*until))
+            options.untilRunEnd = *until;
         else
             options.untilSeconds = std::stod(*until);
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/storage/KeyValueStore.h"
+#include "level/LevelRun.h"
 
 namespace app {
 
@@ -19,6 +20,8 @@ nlohmann::json BuildReport(engine::Application& app, const RunOutcome& outcome) 
     report["frames"] = t.frameCount;
     report["sim_seconds"] = t.realtime;
     report["wall_seconds"] = outcome.wallSeconds;
+    game::DescribeRun(report);
+    if (outcome.quit && report.value("outcome", "") == "running") report["outcome"] = "quit";
     nlohmann::json keys = nlohmann::json::object();
     for (const auto& [key, value] : app.store().changes()) {
         if (!value)

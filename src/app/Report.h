@@ -12,6 +12,7 @@ namespace app {
 
 struct RunOutcome {
     double wallSeconds = 0.0;
+    bool quit = false;  // the player or a signal ended the run
 };
 
 // The JSON summary of a run: only what this build can know, nothing faked.

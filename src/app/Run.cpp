@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/window/WindowSystem.h"
+#include "level/LevelRun.h"
 
 namespace app {
 
@@ -34,6 +35,9 @@ constexpr std::chrono::duration<double> kShortestWindowedFrame{1.0 / 120.0};
 // Headless runs start drawing this much game time before a screenshot is due,
 // so the frame captured is an ordinary one.
 constexpr double kScreenshotLead = 0.1;
+
+// --until finish|crash gives up after this much running time: a run that never gets there ends "running".
+constexpr double kLongestRunToAnEnd = 900.0;
 
 // Window size and mode from the settings' optional "window" object.
 engine::WindowOptions WindowOptionsFrom(const nlohmann::json& settings, bool headless) {
@@ -92,24 +96,34 @@ int Run(const RunOptions& options) {
         // Input is read from the first frame on, and a script's bad line is reported before anything runs.
         auto& input = engine::InputSystem::Of(game);
         if (options.inputsFile) input.Play(engine::LoadInputScript(*options.inputsFile));
-        game.scenes().LoadNow(first);
+        if (options.level) {
+            try {
+                game::StartLevelRun(game, *options.level, options.bike);
+            } catch (const std::invalid_argument& e) {
+                std::cerr << "stuntbike: " << e.what() << "\n";
+                return 2;
+            }
+        } else {
+            game.scenes().LoadNow(first);
+        }
 
         // Headless with a screenshot and no end time: the screenshot ends the run.
         const bool endAfterScreenshot = options.headless && options.screenshotPath && !options.untilSeconds;
         bool screenshotTaken = false;
-        const double until = options.untilSeconds.value_or(1e300);
+        const double until = options.untilSeconds.value_or(options.untilRunEnd ? kLongestRunToAnEnd : 1e300);
         auto frameStart = std::chrono::steady_clock::now();
         double delta = options.headless ? appOptions.headlessFrameTime : 0.0;
-        while (!game.quitRequested() && !stopRequested && game.time().time + 1e-9 < until &&
-               !(options.untilScriptEnd && input.scriptFinished())) {
+        while (!game.quitRequested() && !stopRequested && game.time().realtime + 1e-9 < until &&
+               !(options.untilScriptEnd && input.scriptFinished()) &&
+               !(options.untilRunEnd && game::RunReached(*options.untilRunEnd))) {
             if (options.headless)
                 window.SetDrawing(options.screenshotPath && !screenshotTaken &&
-                                  game.time().time + kScreenshotLead >= options.screenshotAt);
+                                  game.time().realtime + kScreenshotLead >= options.screenshotAt);
             game.Step(delta);
-            if (options.screenshotPath && !screenshotTaken && game.time().time + 1e-9 >= options.screenshotAt) {
+            if (options.screenshotPath && !screenshotTaken && game.time().realtime + 1e-9 >= options.screenshotAt) {
                 window.renderer().CaptureFrame().SavePng(*options.screenshotPath);
                 screenshotTaken = true;
-                spdlog::info("screenshot at {:.3f} s: {}", game.time().time, options.screenshotPath->string());
+                spdlog::info("screenshot at {:.3f} s: {}", game.time().realtime, options.screenshotPath->string());
                 if (endAfterScreenshot) break;
             }
             if (!options.headless) {
@@ -122,6 +136,7 @@ int Run(const RunOptions& options) {
 
         RunOutcome outcome;
         outcome.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        outcome.quit = game.quitRequested() || stopRequested;
         if (options.reportPath) WriteReport(BuildReport(game, outcome), *options.reportPath);
     } catch (const engine::ContentError& e) {
         std::cerr << "stuntbike: " << e.what() << "\n";

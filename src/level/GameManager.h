@@ -19,18 +19,19 @@ class Text;
 
 namespace game {
 
+class MediationHandler;
 class StarReveal;
 
-// The controller of a level run. Here: the HUD's input operations and flags
-// that the bike reads, the control scheme, the references the bike needs
-// (start point, levels, progress sliders) and the flip counters.
+// The controller of a level run in the gameplay scene: wakes the chosen level
+// and bike, runs the level clock, pauses and resumes, answers the back key and
+// focus changes, dispatches the panel buttons and moves between scenes. The
+// statics carry a run over the reloads of the scene (respawn, retry, next).
 class GameManager final : public engine::Behaviour {
     ENGINE_COMPONENT(GameManager)
 public:
     static engine::Static<engine::Ref<GameManager>> instance;
     static engine::Static<int> isFail;
     static engine::Static<int> skipcount;
-    // Run state that survives reloads of the gameplay scene (respawn, retry, next).
     static engine::Static<float> currentTimer;
     static engine::Static<int> star;
     static engine::Static<int> ischance;
@@ -41,14 +42,24 @@ public:
 
     // Level content.
     std::vector<engine::Ref<engine::GameObject>> levels;  // level n at n - 1
+    std::vector<engine::Ref<engine::GameObject>> playerBikessssss;  // bike i at i
     engine::Ref<engine::GameObject> playerBike;
-    engine::Ref<engine::GameObject> playerbikepos;  // first child: the start point
+    engine::Ref<engine::GameObject> playerbikepos;  // child n - 1: the start point of level n
+    std::vector<engine::Ref<engine::GameObject>> objects;  // tutorial hints
     // Panels.
     engine::Ref<engine::GameObject> LevelFailedPanel;
     engine::Ref<engine::GameObject> LevelCompletepanel;
     engine::Ref<engine::GameObject> LevelPausePanel;
     engine::Ref<engine::GameObject> HUDPanel;
+    engine::Ref<engine::GameObject> blackImage;  // the intro fade
+    engine::Ref<engine::GameObject> settings;
     engine::Ref<engine::GameObject> controlPanel;
+    engine::Ref<engine::GameObject> revivePanal;
+    engine::Ref<engine::GameObject> rateUsPanelShow;
+    engine::Ref<engine::GameObject> loading;  // shown before every scene change
+    engine::Ref<engine::GameObject> claimedRewardText;
+    engine::Ref<engine::GameObject> completeeeComp;
+    engine::Ref<engine::GameObject> staticAdComp;
     // HUD controls.
     engine::Ref<engine::GameObject> throttleButton;
     engine::Ref<engine::GameObject> brakeButton;
@@ -57,62 +68,24 @@ public:
     engine::Ref<engine::GameObject> rightButton;
     engine::Ref<engine::GameObject> leftRightButton;
     engine::Ref<engine::GameObject> jumpButton;
+    // Fail and skip.
+    engine::Ref<engine::GameObject> skipButton;
     engine::Ref<engine::GameObject> SkipLevelButton;
-    // Checkpoint HUD.
-    engine::Ref<engine::Slider> playerDirection;
-    engine::Ref<engine::Slider> checkpoint1;
-    engine::Ref<engine::Slider> checkpoint2;
-    engine::Ref<engine::Slider> checkpoint3;
-    engine::Ref<engine::Slider> checkpoint4;
-    engine::Ref<engine::Slider> checkpoint5;
-    // Training overlays and flip popups.
-    engine::Ref<engine::GameObject> trainingLevelThreee;
-    engine::Ref<engine::GameObject> brakeTrainingLevelSeven;
-    engine::Ref<engine::GameObject> inAirTrainingLevelFour;
-    engine::Ref<engine::GameObject> inAirTrainingRightButtonLevelFour;
-    engine::Ref<engine::GameObject> backFlip;
-    engine::Ref<engine::GameObject> frontFlip;
-    bool isInAirRight = false;
-    // Audio.
-    engine::Ref<engine::AudioSource> clickSound;
-    engine::Ref<engine::AudioSource> CompleteSound;
-    engine::Ref<engine::AudioSource> FireWorkSound;
-    engine::Ref<engine::AudioSource> chechkpointsound;
-    // Visuals.
-    engine::Ref<engine::GameObject> mainCamera;  // the camera rig
-    engine::Ref<engine::GameObject> tubeTransparent;
-    engine::Ref<engine::GameObject> completeCamPos;  // the camera's spot at the finish
-    // Run state.
-    int front_flips = 0;
-    int back_flips = 0;
-    bool isCompleted = false;  // true: the level clock stands still
-    bool isFinished = false;
-    bool isTutorialInProgress = false;
-    std::string hurdleName;  // the hurdle zone the rider is in, "" outside
-    bool isThrottleforward = false;
-    bool isBrakebackward = false;
-    bool isleftside = false;
-    bool isRightside = false;
-
-    // Pressed (true) and released (false) by the HUD buttons.
-    void isThrottledefine(bool forward);
-    void isbrakedefine(bool brake);
-    void isLeftdefine(bool left);
-    void isrightdefine(bool right);
-    void jump();
-    void select_a_control(int control);
-    void ClickButtonLeft();
-    void cancel();
-    void ShowFailAd();
-    void Buttonsargs(const std::string& button);
-
-    // Training locks: which HUD buttons take presses while a lesson waits.
-    void EnableBrakeTutorialControls();
-    void EnableInAirTutorial();
-    void EnableInAirRightButtonTutorial();
-    void DisableInAirRightButtonTutorial();
-
-    // Results: the completion panel, its count-up and the double-coins offer.
+    engine::Ref<engine::GameObject> watchVideoButton;
+    engine::Ref<engine::GameObject> notAvailableSkip;
+    engine::Ref<engine::GameObject> notAvailableRevive;
+    engine::Ref<engine::GameObject> notAvailableCoin2X;
+    engine::Ref<engine::Text> rewAdAvailable;
+    engine::Ref<engine::Text> UseCoinsText;
+    engine::Ref<engine::GameObject> SkipLevelRewardedButton;
+    engine::Ref<engine::GameObject> NotEnoughCoins;
+    engine::Ref<engine::GameObject> watchVideoLoading;
+    engine::Ref<engine::GameObject> AskPermissionPanel;
+    engine::Ref<engine::GameObject> FlashSnap;
+    engine::Ref<engine::GameObject> BorderImage;  // its parent: the snapshot frame; grandparent: the container
+    engine::Ref<engine::GameObject> RAWimageBG;
+    std::shared_ptr<engine::Image> tempPhototexture;  // the last snapshot
+    // Results.
     engine::Ref<StarReveal> starfx;
     engine::Ref<StarReveal> blankStarFX;
     std::vector<engine::Ref<engine::GameObject>> offStar;  // 0-2 the empty stars, 3-5 the 1-, 2-, 3-star decorations
@@ -128,17 +101,111 @@ public:
     engine::Ref<engine::Text> starTextNeededText;
     std::vector<engine::Ref<engine::Text>> doubleCoinText;  // 0, 1 the doubled reward; 2 the stars
     engine::Ref<engine::GameObject> cashDoubler;
-    engine::Ref<engine::GameObject> claimedRewardText;
-    engine::Ref<engine::Text> rewAdAvailable;
     std::vector<engine::Ref<engine::GameObject>> cashDoublerEnablerObjects;
-    engine::Ref<engine::AudioSource> CoinSound;
-    engine::Ref<engine::AudioSource> GoodJobSound;
+    // HUD texts.
+    engine::Ref<engine::Text> currentTimeText;
+    engine::Ref<engine::Text> TotalCoinsText;
+    engine::Ref<engine::Text> levelNumberText;
+    // Checkpoint HUD.
+    engine::Ref<engine::Slider> playerDirection;
+    engine::Ref<engine::Slider> checkpoint1;
+    engine::Ref<engine::Slider> checkpoint2;
+    engine::Ref<engine::Slider> checkpoint3;
+    engine::Ref<engine::Slider> checkpoint4;
+    engine::Ref<engine::Slider> checkpoint5;
+    // Training overlays and flip popups.
+    engine::Ref<engine::GameObject> trainingLevelThreee;
+    engine::Ref<engine::GameObject> brakeTrainingLevelSeven;
+    engine::Ref<engine::GameObject> inAirTrainingLevelFour;
+    engine::Ref<engine::GameObject> inAirTrainingRightButtonLevelFour;
+    engine::Ref<engine::GameObject> backFlip;
+    engine::Ref<engine::GameObject> frontFlip;
+    bool isInAirRight = false;
+    bool isTutorialInProgress = false;
+    // Audio.
+    engine::Ref<engine::AudioSource> CompleteSound;
+    engine::Ref<engine::AudioSource> FailedSound;
+    engine::Ref<engine::AudioSource> chechkpointsound;
+    engine::Ref<engine::AudioSource> buttonsound;
     engine::Ref<engine::AudioSource> gamePlayeAudio;
-    engine::Ref<engine::GameObject> rateUsPanelShow;
+    engine::Ref<engine::AudioSource> CoinSound;
+    engine::Ref<engine::AudioSource> FireWorkSound;
+    engine::Ref<engine::AudioSource> GoodJobSound;
+    engine::Ref<engine::AudioSource> musicGamePlay;
+    engine::Ref<engine::AudioSource> clickSound;
+    // Cross-promotion: three groups of three icons.
+    std::vector<engine::Ref<engine::GameObject>> patchIcons;
+    std::vector<engine::Ref<engine::GameObject>> patchicons1;
+    std::vector<engine::Ref<engine::GameObject>> patchIcons2;
+    // Banner containers.
+    engine::Ref<engine::GameObject> bannerContainerComp;
+    engine::Ref<engine::GameObject> bannerContainerPause;
+    // Visuals.
+    engine::Ref<engine::GameObject> mainCamera;  // the camera rig
     engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::GameObject> tubeTransparent;
+    engine::Ref<engine::GameObject> completeCamPos;  // the camera's spot at the finish
+    // Run state.
+    int front_flips = 0;
+    int back_flips = 0;
     std::vector<float> target_time_for_3_stars;  // level n at n - 1
     float target_time_for_2_stars = 0.0f;
+    int CoinsToRevive = 500;
+    int bikNumbr = 0;  // the scene's bike when the garage chose none
+    bool isCompleted = false;  // true: the level clock stands still
+    bool isFinished = false;
+    bool isFailRewarded = false;
+    bool upgrade = false;
+    bool isFirstTime = true;  // until the app first loses focus
+    std::string hurdleName;  // the hurdle zone the rider is in, "" outside
+    bool isThrottleforward = false;
+    bool isBrakebackward = false;
+    bool isleftside = false;
+    bool isRightside = false;
+    engine::Ref<MediationHandler> mediationHandler;
 
+    // Minutes and rounded seconds, "MM : SS".
+    static std::string ClockText(float seconds);
+
+    // Pressed (true) and released (false) by the HUD buttons.
+    void isThrottledefine(bool forward);
+    void isbrakedefine(bool brake);
+    void isLeftdefine(bool left);
+    void isrightdefine(bool right);
+    void jump();
+    void select_a_control(int control);
+    void ClickButtonLeft();
+    void cancel();
+    void ShowFailAd();
+
+    // Panel buttons by name; unknown names do nothing.
+    void Buttonsargs(const std::string& button);
+    void gameHault();
+
+    // Training locks: which HUD buttons take presses while a lesson waits.
+    void EnableBrakeTutorialControls();
+    void EnableInAirTutorial();
+    void EnableInAirRightButtonTutorial();
+    void DisableInAirRightButtonTutorial();
+
+    // Called by level objects and the crash detection.
+    void DiscableControl();
+    void EnableControl();
+    void hideHud();
+    void HideControls();
+    void ShowControls();
+    void DisableControlLevel11();
+    void EnaableControlLevel11();
+    void manageStable();
+    void GameBannerContainerEnable();
+    void GameBannerContainerDisable();
+    void levelComplete();
+    void CheckLevelFail();
+    void WaitForSeondsssFail();
+    void levelFailed();
+    void tutorialFunction(bool start);
+
+    // Results: the completion panel, its count-up and the double-coins offer.
     void rateUsComplete();
     engine::Routine complete_panel_coins_scenerio();
     void Completedelay();
@@ -149,28 +216,8 @@ public:
     void CashDoublerPaanaal();
     void RewAvailbe();
     void NoRewAvailbe();
-    void PlayS();
-    void Cameraget();
 
     // Failure: respawns, the failure panel, the revive and skip offers, the crash snapshot.
-    engine::Ref<engine::GameObject> watchVideoButton;
-    engine::Ref<engine::GameObject> skipButton;
-    engine::Ref<engine::GameObject> SkipLevelRewardedButton;
-    engine::Ref<engine::GameObject> notAvailableSkip;
-    engine::Ref<engine::GameObject> notAvailableRevive;
-    engine::Ref<engine::GameObject> notAvailableCoin2X;
-    engine::Ref<engine::GameObject> NotEnoughCoins;
-    engine::Ref<engine::GameObject> loading;
-    engine::Ref<engine::GameObject> watchVideoLoading;
-    engine::Ref<engine::GameObject> AskPermissionPanel;
-    engine::Ref<engine::GameObject> FlashSnap;
-    engine::Ref<engine::GameObject> BorderImage;  // its parent: the snapshot frame; grandparent: the container
-    engine::Ref<engine::GameObject> RAWimageBG;
-    std::shared_ptr<engine::Image> tempPhototexture;  // the last snapshot
-    engine::Ref<engine::AudioSource> FailedSound;
-    int CoinsToRevive = 500;
-    bool isFailRewarded = false;
-
     void CheckLevelForJungleFail();
     void Faileddelay();
     void FailSnap();
@@ -189,22 +236,38 @@ public:
     static void SavePhoto(const engine::Image& picture);
     static std::string ScreenShotName(int width, int height);
 
-    // Called by level objects and the crash detection.
-    void DiscableControl();
-    void EnableControl();
-    void hideHud();
-    void HideControls();
-    void ShowControls();
-    void DisableControlLevel11();
-    void EnaableControlLevel11();
-    void levelComplete();
-    void CheckLevelFail();
-    void WaitForSeondsssFail();
-    void levelFailed();
-    void tutorialFunction(bool start);
+    // Scene navigation.
+    void levelOne();
+    void levelTwo();
+    void levelThree();
+    void levelForth();
+    void levelSelecth(int level);
+    void ShowInfoPanel();
+    void loadHome();
+    void loadlevel();
+    void Cameraget();
+    void PlayS();
+
+    // Rate-us panel.
+    void RateUsFunction();
+    void RateUsLaterFunction();
+    void YesEmailFunction();
+
+    void RandomGameIcon();
+    void ReturnedFromFocused();
+
+    // Button targets that do nothing.
+    void GameLinks();
+    void FBPage();
+    void Privacy();
+    void InvokeRewAdChecker();
 
 protected:
+    void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     // Back into the run at the last checkpoint: the scene reloads as a respawn.
@@ -217,6 +280,24 @@ private:
     };
     void SetButtonsInteractable(const ButtonLocks& open);
     void ApplyControlSchemeToBike();
+    // Start sequence.
+    int ChosenBike() const;
+    void SetVolumes();
+    void PlayIntroFade();
+    void ApplySoundSwitch();
+    // Buttons.
+    void Dispatch(const std::string& button);
+    void Pause();
+    void Resume();
+    void Retry();
+    void Home();
+    void Next();
+    void BackKey();
+    void ShowLoading();
+    void ResetRunForNewAttempt();
+    void LoadLevelDirectly(int level);
+    void CloseRateUs(int rateusDone);
+    void LoadInterstitialIfAny();
 };
 
 }  // namespace game

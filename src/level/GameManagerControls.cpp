@@ -55,4 +55,6 @@ void GameManager::EnaableControlLevel11() {
     ApplyToBike(kRiding);
 }
 
+void GameManager::tutorialFunction(bool start) { isTutorialInProgress = start; }
+
 }  // namespace game

@@ -74,7 +74,7 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     const std::string plain = "--headless --data-dir '" + data.path().string() + "' ";
     const BadRun cases[] = {
         {"unknown option", common() + "--bogus", 2, "--bogus"},
-        {"bad seconds", common() + "--until soon", 2, "--until: expected \"end\" or a number of seconds greater than 0"},
+        {"bad seconds", common() + "--until soon", 2, "--until: expected \"finish\", \"crash\", \"end\" or a number of seconds greater than 0"},
         {"unknown scene", common() + "--scene Nowhere", 2, "no scene named \"Nowhere\""},
         {"bad content", plain + "--content-dir '" + brokenContent.path().string() + "'", 2,
          "scenes/Splash.json: A: Nope: unknown component type"},

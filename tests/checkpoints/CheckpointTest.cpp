@@ -62,7 +62,7 @@ TEST(Checkpoint, PassingNumberThreeTurnsTheFirstThreeMarkersGreenAndRecordsThePo
     EXPECT_EQ(game::Checkpoint::lastCheckPoint, 3);
     EXPECT_EQ(GameManager::cp, 3);
     EXPECT_EQ(GameManager::lastPointPosition.get(), Vector3(20.0f, 1.0f, 0.0f));
-    EXPECT_THAT(ride.Events(), ElementsAre("CheckPoint_LV_04_CP_03"));
+    EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_04", "CheckPoint_LV_04_CP_03"));
 }
 
 TEST(Checkpoint, AClosedFunnelSendsNothingButThePointIsStillRecorded) {
@@ -89,7 +89,7 @@ TEST(CheckpointTrigger, RecordsTheRiderAndChimesUnlessItIsTheStartLine) {
         EXPECT_GT(x, 19.0f) << name << ": the rider's own position, where it met the gate";
         EXPECT_LT(x, 22.0f) << name;
         EXPECT_EQ(chime->isPlaying(), std::string(name) != "startpoint") << name;
-        EXPECT_THAT(ride.Events(), ElementsAre("CheckPoint_LV_04_CP_03")) << name;
+        EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_04", "CheckPoint_LV_04_CP_03")) << name;
     }
 }
 

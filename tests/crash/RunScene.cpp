@@ -122,7 +122,12 @@ RunScene::RunScene(int level) : app(nlohmann::json::object(), testing_support::R
     Frames(1);
 }
 
-std::vector<std::string> RunScene::Events() { return app.Events("firebase", "event"); }
+std::vector<std::string> RunScene::Events() {
+    std::vector<std::string> events = app.Events("firebase", "event");
+    // The level controller reports the run's start first; the tests look at what followed.
+    if (!events.empty() && events.front().rfind("Started_LV_", 0) == 0) events.erase(events.begin());
+    return events;
+}
 
 GameObject& RunScene::Box(const std::string& tag, const std::string& name, Vector3 position, Vector3 size,
                           bool trigger) {

@@ -1,0 +1,162 @@
+// The panel buttons, dispatched by name, and the moves between scenes they make.
+#include <exception>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "level/GameManager.h"
+#include "level/GameObjectSwitch.h"
+#include "level/disableTutorial.h"
+#include "level/hideGameObject.h"
+#include "menus/Level_Selection.h"
+#include "menus/MainMenu.h"
+#include "riding/Motorcycle_Controller.h"
+
+namespace game {
+
+using engine::PlayerPrefs;
+using engine::SceneManager;
+
+namespace {
+
+// Build positions the gameplay scene moves to.
+constexpr int kStartUpScene = 0;
+constexpr int kMenuScene = 1;
+// "Next" from this level on goes back to the menu.
+constexpr int kLastLevelBeforeMenu = 10;
+
+void reloadActiveScene() { SceneManager::LoadScene(SceneManager::GetActiveScene().name()); }
+int activeBuildIndex() { return SceneManager::GetActiveScene().buildIndex(); }
+
+}  // namespace
+
+void GameManager::Buttonsargs(const std::string& button) {
+    if (clickSound) clickSound->Play();
+    try {
+        if (!FailureButton(button)) Dispatch(button);
+    } catch (const std::exception& e) {
+        // A button never stops the game; what failed only reaches the log.
+        engine::Debug::LogWarning(std::string("button \"") + button + "\": " + e.what());
+    }
+}
+
+void GameManager::Dispatch(const std::string& button) {
+    if (button == "Retry") {
+        Retry();
+    } else if (button == "upgrade") {
+        upgrade = true;
+        Home();
+    } else if (button == "Home") {
+        Home();
+    } else if (button == "Pause") {
+        Pause();
+    } else if (button == "Resume") {
+        Resume();
+    } else if (button == "adButton" || button == "adClose") {
+        ShowLoading();
+        SetShown(staticAdComp, false);
+        loadlevel();
+    } else if (button == "Next") {
+        Next();
+    } else if (button == "control") {
+        PlayerPrefs::SetInt("control", PlayerPrefs::GetInt("control") == 0 ? 1 : 0);
+        ApplyControlSchemeToBike();
+    } else if (button == "Close") {
+        if (auto* animator = LevelCompletepanel->GetComponent<engine::Animator>()) animator->SetTrigger("_2");
+    } else if (button == "CashDoubler") {
+        if (rewAdAvailable) rewAdAvailable->gameObject()->SetActive(false);
+    }
+    // "reward" and "Skip" do nothing here.
+}
+
+void GameManager::ShowLoading() {
+    SetShown(loading, true);
+    SetShown(completeeeComp, false);
+}
+
+void GameManager::Retry() {
+    isRespawn = false;
+    disableTutorial::is3rdLevelTut = true;
+    hideGameObject::isTutorialTrigger = false;
+    ischance = 2;
+    jungleFreeRevive = 0;
+    engine::Physics::SetGravity({0.0f, -10.0f, 0.0f});
+    star = 3;
+    lastPointPosition = engine::Vector3::zero();
+    const std::string restartKey = "restart" + std::to_string(Level_Selection::levelindex.get());
+    if (PlayerPrefs::GetInt(restartKey) == 0) PlayerPrefs::SetInt(restartKey, 1);
+    currentTimer = 0.0f;
+    ShowLoading();
+    RandomGameIcon();
+    reloadActiveScene();
+    if (buttonsound) buttonsound->Play();
+}
+
+void GameManager::Home() {
+    isFail = 0;
+    disableTutorial::is3rdLevelTut = true;
+    hideGameObject::isTutorialTrigger = false;
+    skipcount = 0;
+    engine::Time::SetTimeScale(1.0f);
+    jungleFreeRevive = 0;
+    ischance = 2;
+    if (buttonsound) buttonsound->Play();
+    lastPointPosition = engine::Vector3::zero();
+    if (Motorcycle_Controller* bike = Motorcycle_Controller::instance.get().get(); bike && bike->audioSource)
+        bike->audioSource->Stop();
+    currentTimer = 0.0f;
+    ShowLoading();
+    ApplySoundSwitch();
+    Invoke("loadHome", 0.1f);
+}
+
+void GameManager::Next() {
+    ischance = 2;
+    jungleFreeRevive = 0;
+    skipcount = 0;
+    if (buttonsound) buttonsound->Play();
+    isRespawn = false;
+    lastPointPosition = engine::Vector3::zero();
+    currentTimer = 0.0f;
+    isFail = 0;
+    SetShown(completeeeComp, false);
+    if (Level_Selection::levelindex >= kLastLevelBeforeMenu) {
+        Level_Selection::levelindex = 1;
+        SceneManager::LoadScene(kMenuScene);
+    } else {
+        reloadActiveScene();
+        ++Level_Selection::levelindex;
+    }
+}
+
+void GameManager::LoadLevelDirectly(int level) {
+    isRespawn = false;
+    Level_Selection::levelindex = level;
+    MainMenu::CurrentLevel = level;
+    reloadActiveScene();
+}
+
+void GameManager::levelOne() { LoadLevelDirectly(1); }
+void GameManager::levelTwo() { LoadLevelDirectly(2); }
+void GameManager::levelThree() { LoadLevelDirectly(3); }
+void GameManager::levelForth() { LoadLevelDirectly(4); }
+void GameManager::levelSelecth(int level) { LoadLevelDirectly(level); }
+
+void GameManager::ShowInfoPanel() { SceneManager::LoadScene(activeBuildIndex() + 1); }
+void GameManager::loadHome() { SceneManager::LoadScene(kStartUpScene); }
+void GameManager::loadlevel() { SceneManager::LoadScene(activeBuildIndex() - 1); }
+
+void GameManager::GameLinks() {}
+void GameManager::FBPage() {}
+void GameManager::Privacy() {}
+void GameManager::InvokeRewAdChecker() {}
+
+}  // namespace game

@@ -1,0 +1,166 @@
+// The HUD's input operations: the flags the bike reads, the jump, the control
+// scheme, and the locks of the training lessons that wait on one button.
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "level/BrakeTutorialEnable.h"
+#include "level/GameManager.h"
+#include "level/TutorialInAirLevel3Enabled.h"
+#include "level/disableTutorial.h"
+#include "level/hideGameObject.h"
+#include "menus/Level_Selection.h"
+#include "riding/Motorcycle_Controller.h"
+#include "riding/Required.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::PlayerPrefs;
+using engine::Time;
+
+namespace {
+
+bool showing(const engine::Ref<GameObject>& popup) { return popup->activeInHierarchy(); }
+
+}  // namespace
+
+void GameManager::isThrottledefine(bool forward) {
+    if (forward) isCompleted = false;  // the first press starts the level clock
+    isThrottleforward = forward;
+    const bool raceLesson =
+        Level_Selection::levelindex == 2 && !disableTutorial::is3rdLevelTut && PlayerPrefs::GetInt("TutorialRace") != 1;
+    if (!raceLesson) return;
+    if (forward) {
+        trainingLevelThreee->SetActive(false);
+        Time::SetTimeScale(1.0f);
+    } else if (hideGameObject::isTutorialTrigger) {
+        // The lesson waits until the throttle is held again.
+        trainingLevelThreee->SetActive(true);
+        Time::SetTimeScale(0.0f);
+    }
+}
+
+void GameManager::isbrakedefine(bool brake) {
+    isBrakebackward = brake;
+    if (Level_Selection::levelindex != 7) return;
+    if (!BrakeTutorialEnable::isBrakeTutorialEnable) {
+        Time::SetTimeScale(1.0f);
+    } else if (brake) {
+        brakeTrainingLevelSeven->SetActive(false);
+        Time::SetTimeScale(1.0f);
+    } else {
+        EnableBrakeTutorialControls();
+        Time::SetTimeScale(0.0f);
+    }
+}
+
+void GameManager::isLeftdefine(bool left) {
+    isleftside = left;
+    if (Level_Selection::levelindex != 3 || !TutorialInAirLevel3Enabled::isInAir) return;
+    if (showing(backFlip)) {
+        // The back flip is done: on to the lean-forward lesson.
+        inAirTrainingLevelFour->SetActive(false);
+        inAirTrainingRightButtonLevelFour->SetActive(true);
+        isInAirRight = true;
+        TutorialInAirLevel3Enabled::isInAir = false;
+        EnableInAirRightButtonTutorial();
+        Time::SetTimeScale(0.0f);
+    } else if (left) {
+        inAirTrainingLevelFour->SetActive(false);
+        Time::SetTimeScale(1.0f);
+    } else {
+        EnableInAirTutorial();
+        Time::SetTimeScale(0.0f);
+    }
+}
+
+void GameManager::isrightdefine(bool right) {
+    isRightside = right;
+    if (Level_Selection::levelindex != 3 || !isInAirRight) return;
+    if (showing(frontFlip)) {
+        Time::SetTimeScale(1.0f);
+        isInAirRight = false;
+        DisableInAirRightButtonTutorial();
+    } else if (right) {
+        inAirTrainingLevelFour->SetActive(false);
+        inAirTrainingRightButtonLevelFour->SetActive(false);
+        Time::SetTimeScale(1.0f);
+    } else {
+        EnableInAirRightButtonTutorial();
+        Time::SetTimeScale(0.0f);
+    }
+}
+
+void GameManager::jump() {
+    try {
+        Motorcycle_Controller& bike = *Motorcycle_Controller::instance.get();
+        if (bike.onGround) bike.body->AddForce({0.0f, 8500.0f, 0.0f});
+    } catch (const std::exception&) {
+        // No bike to jump with: the button does nothing.
+    }
+}
+
+void GameManager::select_a_control(int control) {
+    try {
+        PlayerPrefs::SetInt("control", control);
+        Motorcycle_Controller::instance.get()->currentControl();
+        controlPanel->SetActive(false);
+        Time::SetTimeScale(1.0f);
+    } catch (const std::exception&) {
+        // A missing bike or panel leaves the choice stored and nothing else.
+    }
+}
+
+void GameManager::ClickButtonLeft() {
+    Required(leftButton->GetComponent<engine::Button>(), "the lean-back button's Button").onClick.Invoke();
+}
+
+void GameManager::cancel() {
+    isFail = 0;
+    ++skipcount;
+    Required(LevelFailedPanel->transform()->GetChild(1), "the fail panel's second child").gameObject()->SetActive(true);
+    if (skipcount >= 2) {
+        SkipLevelButton->SetActive(true);
+        Invoke("ShowFailAd", 0.25f);
+    }
+}
+
+void GameManager::ShowFailAd() {}
+
+void GameManager::ApplyControlSchemeToBike() { Motorcycle_Controller::instance.get()->currentControl(); }
+
+void GameManager::SetButtonsInteractable(const ButtonLocks& open) {
+    const std::pair<const engine::Ref<GameObject>&, bool> buttons[] = {
+        {jumpButton, open.jump},         {rightButton, open.right}, {leftButton, open.left},
+        {throttleButton, open.throttle}, {brakeButton, open.brake}, {pauseButton, open.pause}};
+    for (const auto& [button, interactable] : buttons)
+        Required(button->GetComponent<engine::Button>(), "a HUD button's Button").interactable = interactable;
+}
+
+void GameManager::EnableBrakeTutorialControls() {
+    if (!brakeTrainingLevelSeven->activeSelf()) brakeTrainingLevelSeven->SetActive(true);
+    SetButtonsInteractable({.jump = false, .right = false, .left = false, .throttle = false, .brake = true, .pause = false});
+}
+
+void GameManager::EnableInAirTutorial() {
+    if (!inAirTrainingLevelFour->activeSelf()) inAirTrainingLevelFour->SetActive(true);
+    SetButtonsInteractable({.jump = false, .right = false, .left = true, .throttle = false, .brake = false, .pause = false});
+}
+
+void GameManager::EnableInAirRightButtonTutorial() {
+    inAirTrainingLevelFour->SetActive(false);
+    inAirTrainingRightButtonLevelFour->SetActive(true);
+    SetButtonsInteractable({.jump = false, .right = true, .left = false, .throttle = false, .brake = false, .pause = false});
+}
+
+void GameManager::DisableInAirRightButtonTutorial() {
+    inAirTrainingLevelFour->SetActive(false);
+    inAirTrainingRightButtonLevelFour->SetActive(false);
+    SetButtonsInteractable({.jump = true, .right = true, .left = true, .throttle = true, .brake = true, .pause = true});
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+// Pause and resume, and what losing and regaining the app's focus does to them.
+#include "analytics/FunnelEvents.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "level/GameManager.h"
+#include "level/GameObjectSwitch.h"
+#include "menus/Level_Selection.h"
+#include "menus/MainMenu.h"
+#include "riding/Motorcycle_Controller.h"
+
+namespace game {
+
+namespace {
+
+engine::AudioSource* bikeEngineAudio() {
+    Motorcycle_Controller* bike = Motorcycle_Controller::instance.get().get();
+    return bike ? bike->audioSource.get() : nullptr;
+}
+
+}  // namespace
+
+void GameManager::Pause() {
+    if (gamePlayeAudio) gamePlayeAudio->Stop();
+    engine::AudioListener::pause = true;
+    RandomGameIcon();
+    SetShown(HUDPanel, false);
+    isThrottleforward = isBrakebackward = isleftside = isRightside = false;
+    SetShown(LevelPausePanel, true);
+    if (auto* engineAudio = bikeEngineAudio()) engineAudio->Stop();
+    // The pause panel gets a frame to show before the game stands still.
+    Invoke("gameHault", 0.1f);
+    RandomGameIcon();
+    FunnelEvents::Paused(Level_Selection::levelindex, cp);
+}
+
+void GameManager::gameHault() { engine::Time::SetTimeScale(0.0f); }
+
+void GameManager::Resume() {
+    engine::Time::SetTimeScale(1.0f);
+    LoadInterstitialIfAny();
+    if (MainMenu::musiconoff) {
+        if (gamePlayeAudio) gamePlayeAudio->Play();
+        if (auto* engineAudio = bikeEngineAudio()) engineAudio->Play();
+    }
+    ApplySoundSwitch();
+    if (!Motorcycle_Controller::crash) SetShown(HUDPanel, true);
+    SetShown(LevelPausePanel, false);
+    if (buttonsound) buttonsound->Play();
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        isFirstTime = false;
+        engine::AudioListener::pause = true;
+        return;
+    }
+    if (isFirstTime || IsShown(LevelPausePanel)) return;
+    engine::Time::SetTimeScale(1.0f);
+    Invoke("ReturnedFromFocused", 0.5f);
+}
+
+void GameManager::ReturnedFromFocused() {
+    if (!MainMenu::musiconoff && gamePlayeAudio) gamePlayeAudio->Stop();
+    ApplySoundSwitch();
+    const bool panelOpen = IsShown(LevelPausePanel) || IsShown(LevelFailedPanel) || IsShown(LevelCompletepanel);
+    const bool offerShown =
+        IsShown(revivePanal) || (LevelFailedPanel && LevelFailedPanel->transform()->childCount() > 5 &&
+                                 LevelFailedPanel->transform()->GetChild(5)->gameObject()->activeSelf());
+    if (panelOpen && !offerShown) engine::AudioListener::pause = true;
+}
+
+}  // namespace game

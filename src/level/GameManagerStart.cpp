@@ -1,0 +1,136 @@
+// Wake-up and start of a run: the chosen level and bike, gravity, volumes, the
+// HUD texts, the intro fade, the bike's placement and the start event.
+#include <fmt/format.h>
+
+#include "ads/MediationHandler.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "level/GameManager.h"
+#include "level/Checkpoint.h"
+#include "level/GameObjectSwitch.h"
+#include "level/RespawnPlacement.h"
+#include "level/TutorialInAirLevel3Enabled.h"
+#include "menus/Level_Selection.h"
+#include "menus/MainMenu.h"
+#include "menus/bike_Selection.h"
+#include "riding/Motorcycle_Controller.h"
+#include "riding/Required.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Ref;
+
+namespace {
+
+constexpr engine::Vector3 kGravity{0.0f, -10.0f, 0.0f};
+
+bool keepsSkipButton(int level) { return level == 10 || level == 12 || level == 13 || level == 17; }
+bool startsWithoutFade(int level) { return level == 2 || level == 3 || level == 8; }
+bool showsHudAtStart(int level) { return level == 16 || level == 5; }
+
+int levelNumber() { return Level_Selection::levelindex; }
+
+}  // namespace
+
+int GameManager::ChosenBike() const {
+    if (playerBikessssss.empty()) return bikNumbr;  // a scene with its one bike in place
+    // The garage's choice wins; the scene's own bike stands in when there is none.
+    const int wanted = bike_Selection::isChosen ? bike_Selection::bikeindex.get() : bikNumbr;
+    if (wanted >= 0 && wanted < static_cast<int>(playerBikessssss.size())) return wanted;
+    engine::Debug::LogWarning(fmt::format("no bike {} in this scene; riding bike {}", wanted, bikNumbr));
+    return bikNumbr;
+}
+
+void GameManager::Awake() {
+    engine::Debug::SetEnabled(true);
+    const int level = levelNumber();
+    if (level == 1) SetShown(jumpButton, false);
+    bike_Selection::bikeindex = ChosenBike();
+    for (const auto* hidden : {&notAvailableCoin2X, &backFlip, &frontFlip}) SetShown(*hidden, false);
+    upgrade = false;
+    TutorialInAirLevel3Enabled::isInAir = false;
+    for (const auto* overlay : {&inAirTrainingRightButtonLevelFour, &brakeTrainingLevelSeven, &trainingLevelThreee,
+                                &inAirTrainingLevelFour})
+        SetShown(*overlay, false);
+    engine::Physics::SetGravity(kGravity);
+    if (level >= 1 && level <= static_cast<int>(levels.size()))
+        SetShown(levels[static_cast<size_t>(level - 1)], true);
+    else
+        engine::Debug::LogWarning(fmt::format("this scene has no level {}", level));
+    if (levelNumberText) levelNumberText->text = fmt::format("{:02d}", level);
+    for (const auto* hidden : {&staticAdComp, &loading, &notAvailableSkip, &notAvailableRevive}) SetShown(*hidden, false);
+    isInAirRight = false;
+    if (!keepsSkipButton(level) && skipButton) engine::Destroy(skipButton.get());
+    SetShown(watchVideoButton, true);
+    for (const Ref<GameObject>& hint : objects) SetShown(hint, false);
+    if (!objects.empty() && objects.front())
+        if (auto* animator = objects.front()->transform()->parent()->gameObject()->GetComponent<engine::Animator>())
+            animator->SetEnabled(false);
+    RandomGameIcon();
+    SetVolumes();
+    mediationHandler = engine::FindObjectOfType<MediationHandler>();
+}
+
+void GameManager::SetVolumes() {
+    MainMenuManager::sound = 0.9f;
+    for (const auto* source : {&CompleteSound, &FailedSound, &chechkpointsound, &buttonsound, &CoinSound,
+                               &FireWorkSound, &GoodJobSound})
+        if (*source) (*source)->volume = MainMenuManager::sound;
+    if (gamePlayeAudio) gamePlayeAudio->volume = 0.4f;
+    if (musicGamePlay) musicGamePlay->volume = 1.0f;
+}
+
+void GameManager::OnEnable() { LoadInterstitialIfAny(); }
+
+void GameManager::LoadInterstitialIfAny() {
+    if (mediationHandler) mediationHandler->LoadInterstitial();
+}
+
+void GameManager::Start() {
+    const int level = levelNumber();
+    isCompleted = true;
+    engine::Time::SetTimeScale(1.0f);
+    SetShown(claimedRewardText, false);
+    if (currentTimeText) currentTimeText->text = ClockText(currentTimer);
+    SetShown(rateUsPanelShow, false);
+    if (!playerBikessssss.empty()) SetShown(playerBikessssss.at(static_cast<size_t>(bike_Selection::bikeindex.get())), true);
+    if (!MainMenu::musiconoff && gamePlayeAudio) gamePlayeAudio->Stop();
+    ApplySoundSwitch();
+    CoinsToRevive = level >= 2 ? 700 * level : 500;
+    if (UseCoinsText) UseCoinsText->text = std::to_string(CoinsToRevive);
+    if (engine::PlayerPrefs::GetInt("RateusDone") == 1) engine::PlayerPrefs::SetInt("RateusDone", 1);
+
+    MainMenu::isLaunch = true;
+    instance = this;
+    playerBike = &Required(GameObject::FindWithTag("BikeTag"), "the bike tagged \"BikeTag\"");
+    Required(playerBike->GetComponent<Motorcycle_Controller>(), "the bike's Motorcycle_Controller").currentControl();
+    PlayIntroFade();
+
+    PlaceBikeForRun(*this);
+    if (showsHudAtStart(level)) SetShown(HUDPanel, true);
+    if (Checkpoint* checkpoint = Checkpoint::inst.get().get()) checkpoint->LevelStartFunnelInitilize();
+}
+
+void GameManager::ApplySoundSwitch() { engine::AudioListener::pause = !MainMenu::soundonoff; }
+
+void GameManager::PlayIntroFade() {
+    if (!blackImage) return;
+    if (startsWithoutFade(levelNumber())) {
+        blackImage->SetActive(false);
+        return;
+    }
+    blackImage->SetActive(true);
+    if (auto* fade = blackImage->GetComponent<engine::Animator>()) fade->SetTrigger("play");
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "level/LevelRun.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "analytics/CustomAnalytics.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/physics/Rigidbody.h"
+#include "level/GameManager.h"
+#include "level/GameObjectSwitch.h"
+#include "menus/Level_Selection.h"
+#include "menus/MainMenu.h"
+#include "menus/bike_Selection.h"
+#include "riding/BodyTrigger.h"
+#include "riding/Motorcycle_Controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kGameplayScene = "GamePlayScene";
+
+std::string outcome(const GameManager* run) {
+    if (BodyTrigger::finish || (run && (run->isFinished || IsShown(run->LevelCompletepanel)))) return "finished";
+    if (run && IsShown(run->LevelFailedPanel)) return "failed";
+    if (Motorcycle_Controller::crash) return "crashed";
+    return "running";
+}
+
+const GameManager* currentRun() { return GameManager::instance.get().get(); }
+
+}  // namespace
+
+void StartLevelRun(engine::Application& app, int level, std::optional<int> bike) {
+    Level_Selection::levelindex = level;
+    MainMenu::CurrentLevel = level;
+    GameManager::isRespawn = false;
+    GameManager::star = 3;
+    if (bike) bike_Selection::Choose(*bike);
+    app.scenes().LoadNow(kGameplayScene);
+
+    const GameManager* run = engine::FindObjectOfType<GameManager>();
+    if (!run) throw std::invalid_argument(std::string(kGameplayScene) + " has no GameManager");
+    const int levels = static_cast<int>(run->levels.size());
+    if (level < 1 || level > levels)
+        throw std::invalid_argument("--level: " + std::string(kGameplayScene) + " has levels 1 to " +
+                                    std::to_string(levels) + ", not " + std::to_string(level));
+    const int bikes = static_cast<int>(run->playerBikessssss.size());
+    if (bike && (*bike < 0 || *bike >= bikes))
+        throw std::invalid_argument("--bike: " + std::string(kGameplayScene) + " has bikes 0 to " +
+                                    std::to_string(bikes - 1) + ", not " + std::to_string(*bike));
+}
+
+bool RunReached(std::string_view until) {
+    const std::string now = outcome(currentRun());
+    if (until == "finish") return now == "finished" || now == "failed";
+    if (until == "crash") return now == "crashed" || now == "failed";
+    return false;
+}
+
+void DescribeRun(nlohmann::json& report) {
+    const GameManager* run = currentRun();
+    if (!run) return;
+    if (engine::SceneManager::GetActiveScene().name() == kGameplayScene) report["level"] = Level_Selection::levelindex.get();
+    report["outcome"] = outcome(run);
+    report["clock"] = GameManager::currentTimer.get();
+    if (const Motorcycle_Controller* bike = Motorcycle_Controller::instance.get().get(); bike && bike->body) {
+        const engine::Transform& body = *bike->body->transform();
+        report["bike"] = {{"x", body.position().x},
+                          {"y", body.position().y},
+                          {"theta", body.eulerAngles().z},
+                          {"speeXS", bike->speeXS}};
+    }
+    report["front_flips"] = run->front_flips;
+    report["back_flips"] = run->back_flips;
+    report["events"] = CustomAnalytics::sent.get();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "level/PanelSwitch.h"
+
+#include "level/GameObjectSwitch.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(PanelSwitch, engine::Behaviour) {
+    t.field("panel", &PanelSwitch::panel);
+    t.method("Show", &PanelSwitch::Show);
+    t.method("Hide", &PanelSwitch::Hide);
+}
+
+void PanelSwitch::Show() { SetShown(panel, true); }
+
+void PanelSwitch::Hide() { SetShown(panel, false); }
+
+}  // namespace game

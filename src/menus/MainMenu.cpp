@@ -1,0 +1,17 @@
+#include "menus/MainMenu.h"
+
+namespace game {
+
+engine::Static<bool> MainMenu::musiconoff{true};
+engine::Static<bool> MainMenu::soundonoff{true};
+engine::Static<bool> MainMenu::isLaunch{true};
+engine::Static<int> MainMenu::CurrentLevel{0};
+
+ENGINE_REGISTER_COMPONENT(MainMenu, engine::Behaviour) {}
+
+engine::Static<float> MainMenuManager::music{1.0f};
+engine::Static<float> MainMenuManager::sound{1.0f};
+
+ENGINE_REGISTER_COMPONENT(MainMenuManager, engine::Behaviour) {}
+
+}  // namespace game

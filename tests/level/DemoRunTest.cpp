@@ -1,0 +1,105 @@
+// Each level's demo input script finishes its level in a headless run of the program, and the
+// command line refuses levels and bikes the gameplay scene does not have.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "support/TestApp.h"
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string output;  // standard output and standard error together
+};
+
+Result RunGame(const std::string& arguments) {
+    const std::string command = std::string("'") + STUNTBIKE_BINARY + "' " + arguments + " 2>&1";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+nlohmann::json ReportIn(const std::string& output) {
+    const auto start = output.find("{\n");
+    if (start == std::string::npos) return {};
+    return nlohmann::json::parse(output.substr(start, output.rfind('}') - start + 1), nullptr, false);
+}
+
+class LevelRun : public ::testing::Test {
+protected:
+    std::string common() const {
+        return "--headless --data-dir '" + data.path().string() + "' --content-dir '" + content.string() + "' ";
+    }
+    testing_support::TempDir data;
+    std::filesystem::path content = testing_support::RepoContent();
+};
+
+class DemoScript : public LevelRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DemoScript, FinishesItsLevel) {
+    const int level = GetParam();
+    char code[3];
+    std::snprintf(code, sizeof code, "%02d", level);
+    const std::string script = (content / "levels" / "demo" / ("level" + std::string(code) + ".inputs")).string();
+    const Result r = RunGame(common() + "--level " + std::to_string(level) + " --inputs '" + script +
+                             "' --until finish --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = ReportIn(r.output);
+    ASSERT_TRUE(report.is_object()) << r.output;
+    EXPECT_EQ(report["scene"], "GamePlayScene");
+    EXPECT_EQ(report["level"], level);
+    EXPECT_EQ(report["outcome"], "finished") << report.dump(2);
+    EXPECT_GT(report["clock"].get<double>(), 1.0);
+    ASSERT_FALSE(report["events"].empty());
+    EXPECT_EQ(report["events"][0], "Started_LV_" + std::string(code));
+    EXPECT_TRUE(report["bike"].contains("speeXS"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DemoScript, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+TEST_F(LevelRun, ARideWithoutInputsIsStillRunningWhenTimeIsUp) {
+    const Result r = RunGame(common() + "--level 1 --bike 1 --until 2 --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = ReportIn(r.output);
+    EXPECT_EQ(report["outcome"], "running");
+    EXPECT_EQ(report["clock"], 0.0);
+    EXPECT_EQ(report["front_flips"], 0);
+}
+
+TEST_F(LevelRun, StopsAtTheCrashAndReportsItsEvents) {
+    const auto script = data.Write("crash.inputs", "0.5 throttle down\n0.5 left down\n");
+    const Result r = RunGame(common() + "--level 1 --inputs '" + script.string() + "' --until crash --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = ReportIn(r.output);
+    EXPECT_EQ(report["outcome"], "crashed") << report.dump(2);
+    EXPECT_EQ(report["events"], (nlohmann::json{"Started_LV_01", "Failed_LV_01_CP_00", "Failed_LV1empty"}));
+}
+
+TEST_F(LevelRun, RefusesALevelOrBikeTheSceneDoesNotHave) {
+    for (const char* arguments : {"--level 99 --until 1", "--level 1 --bike 9 --until 1", "--bike 1 --until 1",
+                                  "--level 0 --until 1", "--level 1 --scene practice --until 1"}) {
+        const Result r = RunGame(common() + arguments);
+        EXPECT_EQ(r.status, 2) << arguments << "\n" << r.output;
+    }
+}
+
+TEST_F(LevelRun, ThePracticeSceneReportsItsBikeAndFlips) {
+    const Result r = RunGame(common() + "--scene practice --until 1 --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = ReportIn(r.output);
+    EXPECT_TRUE(report.contains("bike")) << r.output;
+    EXPECT_TRUE(report.contains("back_flips"));
+    EXPECT_FALSE(report.contains("level"));
+}
+
+}  // namespace

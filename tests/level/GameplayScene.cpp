@@ -1,0 +1,42 @@
+#include "GameplayScene.h"
+
+#include "engine/core/SceneRegistry.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Text.h"
+#include "menus/Level_Selection.h"
+#include "menus/MainMenu.h"
+
+namespace level_test {
+
+GameplayScene::GameplayScene(int level) : app(testing_support::RepoContent()), level(level) { Load(); }
+
+void GameplayScene::Load() {
+    game::Level_Selection::levelindex = level;
+    game::MainMenu::CurrentLevel = level;
+    app->scenes().LoadNow("GamePlayScene");
+    Frames(2);
+}
+
+void GameplayScene::PressKey(const std::string& key) {
+    const double now = app->time().realtime;
+    engine::InputSystem::Of(*app).Play(
+        engine::ParseInputScript(std::to_string(now) + " key " + key + " down\n" + std::to_string(now + 0.01) + " key " +
+                                 key + " up\n"));
+    Frames(2);
+}
+
+engine::GameObject* GameplayScene::Object(const std::string& path) { return engine::GameObject::Find(path); }
+
+bool GameplayScene::Shown(const std::string& path) {
+    const engine::GameObject* object = Object(path);
+    return object && object->activeInHierarchy();
+}
+
+std::string GameplayScene::TextOf(const std::string& path) {
+    const engine::GameObject* object = Object(path);
+    const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<no text at " + path + ">";
+}
+
+}  // namespace level_test
