@@ -42,6 +42,10 @@ TEST(ImagePng, BrokenOrMissingInputIsAnImageError) {
         0x18, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0x13, 0x0b, 0, 0, 0x13, 0x0b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x09, 0, 0,
         0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0, 0};
     EXPECT_THROW(Image::Decode(noRows), ImageError);
+    // The same header claiming 5000 x 4000 pixels is refused before anything is allocated.
+    std::vector<std::uint8_t> huge = noRows;
+    huge[18] = 0x88, huge[19] = 0x13, huge[22] = 0xa0, huge[23] = 0x0f;
+    EXPECT_THROW(Image::Decode(huge), ImageError);
     EXPECT_THROW(Image::Load(dir.path() / "absent.png"), ImageError);
     EXPECT_THROW(Image().EncodePng(), ImageError);
 }
