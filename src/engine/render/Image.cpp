@@ -14,8 +14,10 @@ namespace engine {
 
 Image Image::Decode(std::span<const std::uint8_t> bytes) {
     int w = 0, h = 0, channels = 0;
-    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
-        static_cast<long long>(w) * h > kMaxPixels)
+    // The header first: stb reads some headers whole that it cannot describe.
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
+        throw ImageError(std::string("not a readable picture: ") + stbi_failure_reason());
+    if (static_cast<long long>(w) * h > kMaxPixels)
         throw ImageError("not a readable picture: larger than " + std::to_string(kMaxPixels) + " pixels");
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4), stbi_image_free);
