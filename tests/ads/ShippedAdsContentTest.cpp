@@ -59,7 +59,9 @@ TEST_P(AdCarrierPrefab, ShowsWhatItsPanelShouldAndNothingCoversTheRide) {
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->banner, c.banner);
     EXPECT_FALSE(ads->big_banner);
-    if (c.banner) EXPECT_EQ(ads->banner_pos, c.position);
+    if (c.banner) {
+        EXPECT_EQ(ads->banner_pos, c.position);
+    }
     EXPECT_EQ(ads->interstitial, c.interstitial);
 }
 

@@ -41,10 +41,13 @@ protected:
 
     // A press and its release at a window point (origin top left), a frame each.
     void TapAt(engine::Vector2 point) {
-        engine::InputEvents::Push({.type = engine::InputEvent::Type::PointerDown, .position = point});
-        app->RunFrames(1);
-        engine::InputEvents::Push({.type = engine::InputEvent::Type::PointerUp, .position = point});
-        app->RunFrames(1);
+        for (auto type : {engine::InputEvent::Type::PointerDown, engine::InputEvent::Type::PointerUp}) {
+            engine::InputEvent event;
+            event.type = type;
+            event.position = point;
+            engine::InputEvents::Push(event);
+            app->RunFrames(1);
+        }
     }
     bool shown() { return AdNetwork::Current()->fullScreen().has_value(); }
 
