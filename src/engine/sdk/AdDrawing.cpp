@@ -103,11 +103,10 @@ void drawFullScreen(OverlayDrawList& out, const AdNetwork::FullScreenState& ad, 
     labelled(out, inset(card, 0.55f, 0.75f, 0.08f, 0.08f), kHouseGreen, "Install", 0.45f, Color::white());
     labelled(out, inset(card, 0.0f, 0.0f, 0.94f, 0.93f), kBadge, "Ad", 0.7f, kButton);
     const float left = adSeconds > 0 ? static_cast<float>(ad.secondsLeft / adSeconds) : 0.0f;
-    const ScreenRect bar = AdLayout::Countdown(screen, left);
-    if (left > 0) quad(out, bar, Color::white());
-    const float labelSize = (bar.max.y - bar.min.y) * 3.0f;
-    text(out, countdownText(ad), {{card.min.x, bar.max.y}, {card.max.x, bar.max.y + labelSize * 1.5f}}, labelSize,
-         Color::white(), {0.0f, 0.5f});
+    if (left > 0) quad(out, AdLayout::Countdown(screen, left), Color::white());
+    // Inside the card, beside the call to action: below it a banner may show.
+    const ScreenRect label = inset(card, 0.08f, 0.75f, 0.5f, 0.08f);
+    text(out, countdownText(ad), label, (label.max.y - label.min.y) * 0.45f, Color::white(), {0.0f, 0.5f});
     if (ad.closable) {
         const ScreenRect button = AdLayout::CloseButton(screen);
         quad(out, button, kButton);
