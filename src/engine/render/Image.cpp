@@ -14,9 +14,16 @@ namespace engine {
 
 Image Image::Decode(std::span<const std::uint8_t> bytes) {
     int w = 0, h = 0, channels = 0;
+    // The header first: stb reads some headers whole that it cannot describe.
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
+        throw ImageError(std::string("not a readable picture: ") + stbi_failure_reason());
+    if (static_cast<long long>(w) * h > kMaxPixels)
+        throw ImageError("not a readable picture: larger than " + std::to_string(kMaxPixels) + " pixels");
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4), stbi_image_free);
     if (!pixels) throw ImageError(std::string("not a readable picture: ") + stbi_failure_reason());
+    // stb accepts some headers of no rows or columns; a picture of no pixels is no picture.
+    if (w <= 0 || h <= 0) throw ImageError("not a readable picture: no pixels");
     Image image(w, h);
     std::copy_n(pixels.get(), image.rgba.size(), image.rgba.begin());
     return image;

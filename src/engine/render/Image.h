@@ -26,7 +26,10 @@ struct Image {
         return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
     }
 
-    // PNG (or any format stb_image reads) from bytes or a file. Throws ImageError.
+    // Pictures come from downloads too: a few header bytes must not claim gigabytes.
+    static constexpr long long kMaxPixels = 4096LL * 4096LL;
+
+    // PNG (or any format stb_image reads) from bytes or a file, of at most kMaxPixels. Throws ImageError.
     static Image Decode(std::span<const std::uint8_t> bytes);
     static Image Load(const std::filesystem::path& file);
     // PNG bytes of this image. Throws ImageError for an empty image.

@@ -1,7 +1,12 @@
 #include "engine/sdk/AdDrawing.h"
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include "engine/sdk/AdLayout.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine::sdk {
 
@@ -22,10 +27,35 @@ void quad(OverlayDrawList& out, ScreenRect r, Color color) {
     out.Add(q);
 }
 
+// Text of `pixelSize` placed in the box by `alignment` (0 left or top, 1 right or bottom).
+void text(OverlayDrawList& out, std::string_view utf8, ScreenRect box, float pixelSize, Color color,
+          Vector2 alignment = {0.5f, 0.5f}) {
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    TextStyle style;
+    style.pixelSize = static_cast<int>(std::lround(pixelSize));
+    style.alignment = alignment;
+    const TextLayout layout = LayOutText(utf8, style, {Vector2::zero(), box.max - box.min}, atlas);
+    AddGlyphQuads(out, layout, {std::round(box.min.x), std::round(box.min.y)}, color, atlas);
+}
+
+// A filled rectangle with a centred label, its letters a fraction of its height.
+void labelled(OverlayDrawList& out, ScreenRect r, Color fill, std::string_view label, float letters, Color ink) {
+    quad(out, r, fill);
+    text(out, label, r, (r.max.y - r.min.y) * letters, ink);
+}
+
 // A rectangle inset by fractions of its size.
 ScreenRect inset(ScreenRect r, float left, float top, float right, float bottom) {
     const float w = r.max.x - r.min.x, h = r.max.y - r.min.y;
     return {{r.min.x + w * left, r.min.y + h * top}, {r.max.x - w * right, r.max.y - h * bottom}};
+}
+
+bool paysReward(AdFormat format) { return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial; }
+
+std::string countdownText(const AdNetwork::FullScreenState& ad) {
+    const int seconds = static_cast<int>(std::ceil(ad.secondsLeft));
+    if (paysReward(ad.format)) return ad.closable ? "Reward earned" : "Reward in " + std::to_string(seconds) + " s";
+    return ad.closable ? "" : "Close in " + std::to_string(seconds) + " s";
 }
 
 Color cardColor(AdFormat format) {
@@ -43,8 +73,8 @@ void drawBanner(OverlayDrawList& out, const AdNetwork::BannerState& banner, Vect
         return;
     }
     quad(out, r, kBannerGround);
-    quad(out, inset(r, 0.02f, 0.15f, 0.02f, 0.15f), kHouseGreen);
-    quad(out, inset(r, 0.0f, 0.0f, 0.92f, 0.7f), kBadge);
+    labelled(out, inset(r, 0.02f, 0.15f, 0.02f, 0.15f), kHouseGreen, "Test ad", 0.45f, Color::white());
+    labelled(out, inset(r, 0.0f, 0.0f, 0.92f, 0.7f), kBadge, "Ad", 0.8f, kButton);
 }
 
 // An X of small squares along both diagonals.
@@ -65,12 +95,18 @@ void drawFullScreen(OverlayDrawList& out, const AdNetwork::FullScreenState& ad, 
     quad(out, {{0, 0}, screen}, kBackdrop);
     const ScreenRect card = AdLayout::Card(screen);
     quad(out, card, cardColor(ad.format));
-    quad(out, inset(card, 0.08f, 0.12f, 0.08f, 0.7f), Color{1, 1, 1, 0.9f});   // headline
-    quad(out, inset(card, 0.08f, 0.4f, 0.3f, 0.35f), Color{1, 1, 1, 0.6f});    // body
-    quad(out, inset(card, 0.55f, 0.75f, 0.08f, 0.08f), kHouseGreen);           // call to action
-    quad(out, inset(card, 0.0f, 0.0f, 0.94f, 0.93f), kBadge);                  // "Ad"
+    const bool rewarded = paysReward(ad.format);
+    labelled(out, inset(card, 0.08f, 0.12f, 0.08f, 0.7f), Color{1, 1, 1, 0.9f},
+             rewarded ? "Rewarded test ad" : "Test ad", 0.5f, kButton);
+    labelled(out, inset(card, 0.08f, 0.4f, 0.3f, 0.35f), Color{1, 1, 1, 0.6f},
+             rewarded ? "Watch to the end for your reward" : "Thanks for playing", 0.3f, kButton);
+    labelled(out, inset(card, 0.55f, 0.75f, 0.08f, 0.08f), kHouseGreen, "Install", 0.45f, Color::white());
+    labelled(out, inset(card, 0.0f, 0.0f, 0.94f, 0.93f), kBadge, "Ad", 0.7f, kButton);
     const float left = adSeconds > 0 ? static_cast<float>(ad.secondsLeft / adSeconds) : 0.0f;
     if (left > 0) quad(out, AdLayout::Countdown(screen, left), Color::white());
+    // Inside the card, beside the call to action: below it a banner may show.
+    const ScreenRect label = inset(card, 0.08f, 0.75f, 0.5f, 0.08f);
+    text(out, countdownText(ad), label, (label.max.y - label.min.y) * 0.45f, Color::white(), {0.0f, 0.5f});
     if (ad.closable) {
         const ScreenRect button = AdLayout::CloseButton(screen);
         quad(out, button, kButton);

@@ -1,6 +1,7 @@
 #include "engine/sdk/AdNetworkSystem.h"
 
 #include "engine/core/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/sdk/AdDrawing.h"
 
 namespace engine::sdk {
@@ -14,6 +15,10 @@ AdNetworkSystem& AdNetworkSystem::Of(Application& app) {
 }
 
 void AdNetworkSystem::BeginFrame() { network_->AdvanceTo(app_.time().realtime); }
+
+void AdNetworkSystem::EndFrame() {
+    shield_.Follow(network_, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
 
 void AdNetworkSystem::BuildOverlay(OverlayDrawList& out, Vector2 screenSize) { DrawAds(*network_, out, screenSize); }
 

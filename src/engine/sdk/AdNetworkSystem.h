@@ -5,6 +5,7 @@
 #include "engine/core/System.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/AdTouchShield.h"
 
 namespace engine {
 class Application;
@@ -13,7 +14,8 @@ class Application;
 namespace engine::sdk {
 
 // Puts the ad network into the frame: its clock and callbacks at the start of
-// each frame, its ads drawn over everything else.
+// each frame, its ads drawn over everything else, and presses on them kept
+// from the game's UI beneath.
 class AdNetworkSystem final : public System, public ScreenOverlay {
 public:
     AdNetworkSystem(Application& app, AdNetworkSettings settings);
@@ -23,12 +25,14 @@ public:
     const std::shared_ptr<AdNetwork>& network() const { return network_; }
 
     void BeginFrame() override;
+    void EndFrame() override;
     int overlayOrder() const override { return 1000; }
     void BuildOverlay(OverlayDrawList& out, Vector2 screenSize) override;
 
 private:
     Application& app_;
     std::shared_ptr<AdNetwork> network_;
+    AdTouchShield shield_;
 };
 
 }  // namespace engine::sdk

@@ -29,25 +29,8 @@ void Text::Populate(OverlayDrawList& out, const Rect& rect, float pixelsPerUnit)
     style.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
 
     const TextLayout& layout = LayOut(style, rect.size());
-    // Laying out may have added glyphs: take the atlas as it is now.
-    const GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const std::shared_ptr<const Image> image = atlas.image();
     // Whole pixels keep the glyphs sharp.
-    const Vector2 origin{std::round(rect.min.x), std::round(rect.min.y)};
-    const Vector2 atlasSize{static_cast<float>(image->width), static_cast<float>(image->height)};
-    OverlayQuad quad;
-    quad.color = drawColor();
-    quad.image = image;
-    quad.revision = atlas.revision();
-    for (const PlacedGlyph& placed : layout.glyphs) {
-        const GlyphAtlas::Glyph& g = placed.glyph;
-        quad.min = origin + placed.quad.min;
-        quad.max = origin + placed.quad.max;
-        quad.uvMin = {static_cast<float>(g.x) / atlasSize.x, static_cast<float>(g.y) / atlasSize.y};
-        quad.uvMax = {static_cast<float>(g.x + g.width) / atlasSize.x,
-                      static_cast<float>(g.y + g.height) / atlasSize.y};
-        out.Add(quad);
-    }
+    AddGlyphQuads(out, layout, {std::round(rect.min.x), std::round(rect.min.y)}, drawColor(), GlyphAtlas::Shared());
 }
 
 const TextLayout& Text::LayOut(const TextStyle& style, Vector2 boxSize) const {

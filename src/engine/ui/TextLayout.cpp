@@ -145,4 +145,23 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style, const Rect&
     return layout;
 }
 
+void AddGlyphQuads(OverlayDrawList& out, const TextLayout& layout, Vector2 origin, Color color,
+                   const GlyphAtlas& atlas) {
+    const std::shared_ptr<const Image> image = atlas.image();
+    const Vector2 atlasSize{static_cast<float>(image->width), static_cast<float>(image->height)};
+    OverlayQuad quad;
+    quad.color = color;
+    quad.image = image;
+    quad.revision = atlas.revision();
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const GlyphAtlas::Glyph& g = placed.glyph;
+        quad.min = origin + placed.quad.min;
+        quad.max = origin + placed.quad.max;
+        quad.uvMin = {static_cast<float>(g.x) / atlasSize.x, static_cast<float>(g.y) / atlasSize.y};
+        quad.uvMax = {static_cast<float>(g.x + g.width) / atlasSize.x,
+                      static_cast<float>(g.y + g.height) / atlasSize.y};
+        out.Add(quad);
+    }
+}
+
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Rect.h"
 
@@ -31,5 +33,10 @@ struct TextLayout {
 
 // Places UTF-8 text in a box of overlay pixels; '\n' starts a new line.
 TextLayout LayOutText(std::string_view utf8, const TextStyle& style, const Rect& box, GlyphAtlas& atlas);
+
+// One tinted quad of the atlas per glyph, moved by `origin` (overlay pixels). Take the atlas after
+// laying out: that may have added glyphs.
+void AddGlyphQuads(OverlayDrawList& out, const TextLayout& layout, Vector2 origin, Color color,
+                   const GlyphAtlas& atlas);
 
 }  // namespace engine

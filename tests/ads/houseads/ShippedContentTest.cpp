@@ -13,6 +13,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Settings.h"
+#include "engine/sdk/EventLogWriter.h"
+#include "engine/sdk/Firebase.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
 #include "engine/xml/XmlDocument.h"
@@ -92,8 +94,16 @@ TEST_F(ShippedContentTest, WithTheShippedDocumentTheMainMenuRotatesCachedIcons) 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(PictureRequests("com.studio.promoted" + std::to_string(i)), 1);
 
     // The probe measured over the splash and the menu, and decided: 60 fps is the top bucket ("no").
+    // The splash's analytics start-up let it report that bucket.
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GM_FPS_D"), 60);
     EXPECT_TRUE(log_.Contains("QZ >> Average FPS_val :60"));
+    EXPECT_TRUE(log_.Contains("QZ >> APPQUIT_VHH"));
+    auto& firebase = engine::sdk::FirebaseBackend::Of(app());
+    firebase.log().writer().Flush();
+    int reported = 0;
+    for (const auto& line : engine::sdk::ReadEventLog(firebase.log().writer().file()))
+        reported += line.value("event", "") == "APPQUIT_VHH";
+    EXPECT_EQ(reported, 1);
     EXPECT_FALSE(HQX_AdIDs::Ads_Purchase);
     EXPECT_NE(game::MainAdsManagerController::instance->get(), nullptr);
 }

@@ -36,6 +36,16 @@ TEST(ImagePng, BrokenOrMissingInputIsAnImageError) {
     testing_support::TempDir dir;
     const std::vector<std::uint8_t> garbage{0x89, 'P', 'N', 'G', 1, 2, 3};
     EXPECT_THROW(Image::Decode(garbage), ImageError);
+    // A bitmap header two pixels wide and no rows high: stb reads it, but it holds no picture.
+    const std::vector<std::uint8_t> noRows{
+        0x42, 0x4d, 0x46, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0, 0, 0, 0x02, 0, 0, 0, 0, 0, 0, 0, 0x01, 0,
+        0x18, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0x13, 0x0b, 0, 0, 0x13, 0x0b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x09, 0, 0,
+        0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0, 0};
+    EXPECT_THROW(Image::Decode(noRows), ImageError);
+    // The same header claiming 5000 x 4000 pixels is refused before anything is allocated.
+    std::vector<std::uint8_t> huge = noRows;
+    huge[18] = 0x88, huge[19] = 0x13, huge[22] = 0xa0, huge[23] = 0x0f;
+    EXPECT_THROW(Image::Decode(huge), ImageError);
     EXPECT_THROW(Image::Load(dir.path() / "absent.png"), ImageError);
     EXPECT_THROW(Image().EncodePng(), ImageError);
 }
