@@ -71,6 +71,29 @@ TEST_F(Overlays, ImageQuadShowsItsPixelsAndTheirNewRevision) {
     EXPECT_TRUE(Near(PixelAt(Frame(), 20, 20), {0, 255, 0}));
 }
 
+// A shared picture, such as the glyph atlas, that grows between two overlays
+// of one frame: the first overlay's quads name the older revision.
+TEST_F(Overlays, QuadsOfAnOlderRevisionOfAnImageStillShowIt) {
+    auto image = std::make_shared<Image>(4, 4);
+    for (size_t i = 0; i < image->rgba.size(); i += 4) image->rgba[i + 1] = 255, image->rgba[i + 3] = 255;
+    FixedOverlay first(0), second(1);
+    first.quads.push_back(Quad({0, 50}, {40, 80}, Color::blue()));  // a plain panel drawn just before
+    OverlayQuad left = Quad({0, 0}, {40, 40}, Color::white());
+    left.image = image;
+    left.revision = 1;
+    first.quads.push_back(left);
+    OverlayQuad right = left;
+    right.min = {60, 0};
+    right.max = {100, 40};
+    right.revision = 2;
+    second.quads.push_back(right);
+    for (int frame = 0; frame < 3; ++frame) {
+        const Image picture = Frame();
+        EXPECT_TRUE(Near(PixelAt(picture, 20, 20), {0, 255, 0})) << "frame " << frame;
+        EXPECT_TRUE(Near(PixelAt(picture, 80, 20), {0, 255, 0})) << "frame " << frame;
+    }
+}
+
 TEST_F(Overlays, ClipRectangleCutsTheQuad) {
     FixedOverlay hud(0);
     OverlayQuad q = Quad({0, 0}, {100, 60}, Color::white());

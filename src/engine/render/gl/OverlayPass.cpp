@@ -50,6 +50,7 @@ void OverlayPass::Draw(int width, int height, RenderStats& stats) {
                      [](const ScreenOverlay* a, const ScreenOverlay* b) { return a->overlayOrder() < b->overlayOrder(); });
     vertexData_.clear();
     runs_.clear();
+    textures_.BeginFrame();
     const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
     for (ScreenOverlay* overlay : overlays) {
         list_.Clear();

@@ -49,11 +49,12 @@ GLuint TextureCache::Overlay(const std::shared_ptr<const Image>& image, unsigned
     if (!image || image->width <= 0 || image->height <= 0) return white();
     OverlayEntry& entry = overlays_[image.get()];
     // A different image at a reused address shows as an expired (or other) owner.
-    if (!entry.texture || entry.revision != revision || entry.image.lock() != image) {
-        entry.texture = Upload(*image, false);
-        entry.revision = revision;
-        entry.image = image;
-    }
+    const bool sameImage = entry.texture && entry.image.lock() == image;
+    if (sameImage && revision <= entry.revision) return entry.texture.get();
+    if (entry.texture) retired_.push_back(std::move(entry.texture));
+    entry.texture = Upload(*image, false);
+    entry.revision = revision;
+    entry.image = image;
     return entry.texture.get();
 }
 
