@@ -73,7 +73,6 @@ void BodyTrigger::Level8DownTraining() {
     parts::FreezeWheel(*Motorcycle_Controller::instance.get()->rearWheel);
 }
 
-void BodyTrigger::NormilizeWait() { MainCameraaLayers->SetLayerWeight(1, 1.0f); }
 
 void BodyTrigger::stopsss() {
     engine::Rigidbody& body = *Motorcycle_Controller::instance.get()->body;

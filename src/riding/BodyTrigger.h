@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Statics.h"
+#include "cameras/BlendZoom.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -97,11 +98,9 @@ private:
     void SpeedBoost(const engine::GameObject& zone);
     void ShowBoostEffects(bool shown);
 
-    // The animator zoom of a "cam" zone: "" small, "Med" or "Big", by the zone's name.
-    static const char* ZoomSize(const engine::GameObject& zone);
-    static constexpr float kZoomStartSeconds = 0.01f;
-    struct ZoomStep;
-    void RunZoom(const ZoomStep& step);
+    // The animator zoom of a "cam" zone (cameras/BlendZoom).
+    void ZoomOutZone(engine::GameObject& zone);
+    void Zoom(BlendZoom zoom);
 };
 
 }  // namespace game

@@ -49,7 +49,7 @@ void BodyTrigger::OnTriggerExit(engine::Collider& other) {
     if (tag == "tube") {
         Required(zone.GetComponent<engine::MeshRenderer>(), "the tube's renderer").material = tubeOpeque;
     } else if (tag == "cam") {
-        Invoke(std::string("ZoomOut") + ZoomSize(zone), kZoomStartSeconds);
+        ZoomOutZone(zone);
     } else if (tag == "gravity") {
         engine::Physics::SetGravity({0.0f, -9.8f, 0.0f});
     } else if (tag == "autoRotate") {

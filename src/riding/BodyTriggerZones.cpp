@@ -207,11 +207,6 @@ void BodyTrigger::EnableGrandparentAnimator(GameObject& zone) {
     parts::EnableAnimator(parts::Parent(parts::Parent(zone)));
 }
 
-void BodyTrigger::ZoomInZone(GameObject& zone) {
-    Invoke(std::string("ZoomIn") + ZoomSize(zone), kZoomStartSeconds);
-    MainCameraaLayers->SetLayerWeight(1, 0.0f);
-}
-
 void BodyTrigger::RollingDrum(GameObject& zone) { parts::PlaySoundIfAny(zone); }
 
 void BodyTrigger::LowGravity(GameObject&) { engine::Physics::SetGravity({0.0f, -5.0f, 0.0f}); }
