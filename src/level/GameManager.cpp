@@ -85,6 +85,7 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("patchIcons2", &GameManager::patchIcons2);
     t.field("bannerContainerComp", &GameManager::bannerContainerComp);
     t.field("bannerContainerPause", &GameManager::bannerContainerPause);
+    t.field("bannerContainerFail", &GameManager::bannerContainerFail);
     t.field("mainCamera", &GameManager::mainCamera);
     t.field("cam", &GameManager::cam);
     t.field("tubeTransparent", &GameManager::tubeTransparent);

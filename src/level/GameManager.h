@@ -140,6 +140,7 @@ public:
     // Banner containers.
     engine::Ref<engine::GameObject> bannerContainerComp;
     engine::Ref<engine::GameObject> bannerContainerPause;
+    engine::Ref<engine::GameObject> bannerContainerFail;
     // Visuals.
     engine::Ref<engine::GameObject> mainCamera;  // the camera rig
     engine::Ref<engine::Camera> cam;
