@@ -3,8 +3,8 @@
 // revive, skip and snapshot buttons do.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
-#include <regex>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -180,7 +180,12 @@ TEST(Snapshot, SavingWritesAPngIntoThePicturesFolderUnderItsTimeStampedName) {
     const auto pictures = desktop.home.path() / "Pictures";
     ASSERT_TRUE(std::filesystem::exists(pictures));
     const auto saved = std::filesystem::directory_iterator(pictures)->path().filename().string();
-    EXPECT_TRUE(std::regex_match(saved, std::regex(R"(screen_1280x720_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png)"))) << saved;
+    // screen_1280x720_yyyy-MM-dd_HH-mm-ss.png: digits where the pattern has 'd'.
+    const std::string shape = "screen_1280x720_dddd-dd-dd_dd-dd-dd.png";
+    ASSERT_EQ(saved.size(), shape.size()) << saved;
+    for (size_t i = 0; i < shape.size(); ++i)
+        EXPECT_TRUE(shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(saved[i])) != 0 : saved[i] == shape[i])
+            << saved;
     run.app->RunFor(0.3);
     EXPECT_TRUE(run.PanelOpen());
 }
