@@ -17,8 +17,8 @@
 #include "level/disableTutorial.h"
 #include "level/hideGameObject.h"
 #include "menus/Level_Selection.h"
+#include "level/RunHelpers.h"
 #include "menus/MainMenu.h"
-#include "riding/Motorcycle_Controller.h"
 
 namespace game {
 
@@ -33,7 +33,6 @@ constexpr int kMenuScene = 1;
 // "Next" from this level on goes back to the menu.
 constexpr int kLastLevelBeforeMenu = 10;
 
-void reloadActiveScene() { SceneManager::LoadScene(SceneManager::GetActiveScene().name()); }
 int activeBuildIndex() { return SceneManager::GetActiveScene().buildIndex(); }
 
 }  // namespace
@@ -96,7 +95,7 @@ void GameManager::Retry() {
     currentTimer = 0.0f;
     ShowLoading();
     RandomGameIcon();
-    reloadActiveScene();
+    ReloadActiveScene();
     if (buttonsound) buttonsound->Play();
 }
 
@@ -110,8 +109,7 @@ void GameManager::Home() {
     ischance = 2;
     if (buttonsound) buttonsound->Play();
     lastPointPosition = engine::Vector3::zero();
-    if (Motorcycle_Controller* bike = Motorcycle_Controller::instance.get().get(); bike && bike->audioSource)
-        bike->audioSource->Stop();
+    SilenceBikeEngine();
     currentTimer = 0.0f;
     ShowLoading();
     ApplySoundSwitch();
@@ -132,7 +130,7 @@ void GameManager::Next() {
         Level_Selection::levelindex = 1;
         SceneManager::LoadScene(kMenuScene);
     } else {
-        reloadActiveScene();
+        ReloadActiveScene();
         ++Level_Selection::levelindex;
     }
 }
@@ -141,7 +139,7 @@ void GameManager::LoadLevelDirectly(int level) {
     isRespawn = false;
     Level_Selection::levelindex = level;
     MainMenu::CurrentLevel = level;
-    reloadActiveScene();
+    ReloadActiveScene();
 }
 
 void GameManager::levelOne() { LoadLevelDirectly(1); }

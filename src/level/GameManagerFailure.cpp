@@ -13,8 +13,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/StoragePermission.h"
@@ -23,9 +21,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
 #include "level/GameManager.h"
+#include "level/RunHelpers.h"
 #include "level/disableTutorial.h"
 #include "menus/Level_Selection.h"
-#include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"
 
 namespace game {
@@ -42,18 +40,8 @@ constexpr int kSnapshotWidth = 1024;
 constexpr int kSnapshotHeight = 576;
 constexpr float kSnapshotFieldOfView = 40.0f;
 
-bool Showing(const engine::Ref<GameObject>& panel) { return panel && panel->activeSelf(); }
-
 GameObject& Child(const engine::Ref<GameObject>& panel, int index) {
     return *Required(panel->transform()->GetChild(index), "a child of the failure panel").gameObject();
-}
-
-void StopBikeEngine() {
-    if (Motorcycle_Controller* bike = Motorcycle_Controller::instance.get()) bike->audioSource->Stop();
-}
-
-void HideBikeExhaust() {
-    if (Motorcycle_Controller* bike = Motorcycle_Controller::instance.get()) bike->OnFailAndCompleteHideExaust();
 }
 
 void MarkOnce(const std::string& key) {
@@ -65,7 +53,7 @@ void MarkOnce(const std::string& key) {
 void GameManager::WaitForSeondsssFail() { Invoke("CheckLevelForJungleFail", 1.77f); }
 
 void GameManager::CheckLevelForJungleFail() {
-    if (Showing(LevelCompletepanel) || Showing(LevelFailedPanel) || isFinished) return;
+    if (IsOpen(LevelCompletepanel) || IsOpen(LevelFailedPanel) || isFinished) return;
     if (++jungleFreeRevive <= kFreeRespawns) {
         Respawn();
         isFailRewarded = true;
@@ -113,8 +101,8 @@ void GameManager::Faileddelay() {
 }
 
 void GameManager::levelFailed() {
-    if (Showing(LevelCompletepanel) || Showing(LevelFailedPanel) || isFinished) return;
-    StopBikeEngine();
+    if (IsOpen(LevelCompletepanel) || IsOpen(LevelFailedPanel) || isFinished) return;
+    SilenceBikeEngine();
     if (gamePlayeAudio) gamePlayeAudio->Stop();
     if (skipcount > 1) SkipLevelButton->SetActive(true);
     LevelFailedPanel->SetActive(true);
@@ -125,7 +113,7 @@ void GameManager::levelFailed() {
 void GameManager::Respawn() {
     isRespawn = true;
     disableTutorial::is3rdLevelTut = true;
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+    ReloadActiveScene();
 }
 
 // ---- The crash snapshot ----
@@ -143,7 +131,7 @@ void GameManager::FailSnap() {
         tempPhototexture = std::make_shared<engine::Image>(target->ReadPixels());
         Required(RAWimageBG->GetComponent<engine::RawImage>(), "the snapshot's raw image").texture = tempPhototexture;
         FlashSnap->SetActive(true);
-        StopBikeEngine();
+        SilenceBikeEngine();
         Required(mainCamera->GetComponent<SmoothFollow>(), "the follow camera").SetEnabled(false);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("snapshot: ") + e.what());

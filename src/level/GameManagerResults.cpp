@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "level/Counter.h"
 #include "level/GameManager.h"
+#include "level/RunHelpers.h"
 #include "level/StarRating.h"
 #include "level/StarReveal.h"
 #include "menus/Level_Selection.h"
-#include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"
 
 namespace game {
@@ -39,12 +39,6 @@ void RaiseUnlockStatus(int level) {
     if (level >= PlayerPrefs::GetInt("unlockstatus")) PlayerPrefs::SetInt("unlockstatus", level);
 }
 
-bool Showing(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
-
-void StopBikeEngine() {
-    if (Motorcycle_Controller* bike = Motorcycle_Controller::instance.get()) bike->audioSource->Stop();
-}
-
 engine::Animator& PanelAnimator(const engine::Ref<engine::GameObject>& panel) {
     return Required(panel->GetComponent<engine::Animator>(), "the completion panel's animator");
 }
@@ -52,7 +46,7 @@ engine::Animator& PanelAnimator(const engine::Ref<engine::GameObject>& panel) {
 }  // namespace
 
 void GameManager::levelComplete() {
-    if (Showing(LevelCompletepanel) || Showing(LevelFailedPanel)) return;
+    if (IsOpen(LevelCompletepanel) || IsOpen(LevelFailedPanel)) return;
     Invoke("PlayS", 0.1f);
     skipcount = 0;
     isFail = 0;
@@ -62,7 +56,7 @@ void GameManager::levelComplete() {
         rateUsComplete();
         return;
     }
-    StopBikeEngine();
+    SilenceBikeEngine();
     LevelCompletepanel->SetActive(true);
     gamePlayeAudio->Stop();
     StartCoroutine(complete_panel_coins_scenerio());
@@ -76,7 +70,7 @@ void GameManager::rateUsComplete() {
         Invoke("PlayS", 0.1f);
         skipcount = 0;
         isFail = 0;
-        StopBikeEngine();
+        SilenceBikeEngine();
         LevelCompletepanel->SetActive(true);
         gamePlayeAudio->Stop();
         RaiseUnlockStatus(Level_Selection::levelindex);
@@ -92,9 +86,7 @@ void GameManager::PlayS() { GoodJobSound->Play(); }
 
 void GameManager::Cameraget() { cam->farClipPlane = 25.0f; }
 
-void GameManager::Completedelay() {
-    if (Motorcycle_Controller* bike = Motorcycle_Controller::instance.get()) bike->OnFailAndCompleteHideExaust();
-}
+void GameManager::Completedelay() { HideBikeExhaust(); }
 
 engine::Routine GameManager::complete_panel_coins_scenerio() {
     const int level = Level_Selection::levelindex;
