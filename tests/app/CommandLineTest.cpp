@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
+#include "support/RunProgram.h"
 #include "support/TestApp.h"
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string output;  // standard output and standard error together
-};
+using Result = testing_support::ProgramResult;
 
-// Runs the game binary with arguments (quoted by the caller) and collects what it says.
-Result RunGame(const std::string& arguments) {
-    const std::string command = std::string("'") + STUNTBIKE_BINARY + "' " + arguments + " 2>&1";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+Result RunGame(const std::string& arguments) { return testing_support::RunProgram(STUNTBIKE_BINARY, arguments); }
 
 class CommandLine : public ::testing::Test {
 protected:

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+struct ProgramResult {
+    int status = -1;     // the exit status; -1 when it could not run or did not exit
+    std::string output;  // standard output and standard error together
+};
+
+// Runs `program` with `arguments` (already quoted by the caller) through the
+// shell and collects what it says.
+ProgramResult RunProgram(const std::string& program, const std::string& arguments);
+
+}  // namespace testing_support
