@@ -32,6 +32,8 @@ void TimerThread::AdvanceTo(double clock) {
     std::unique_lock lock(mutex_);
     clock_ = std::max(clock_, clock);
     ++generation_;
+    // Most frames nothing falls due: the worker sleeps on and the frame does not wait.
+    if (NextDue() == queue_.end() && !running_) return;
     wake_.notify_all();
     if (!idle_.wait_for(lock, kHandshakeLimit, [this] { return stopping_ || (!running_ && NextDue() == queue_.end()); }))
         spdlog::warn("{}: callbacks still running after {} s; the frame goes on", name_, kHandshakeLimit.count());
