@@ -1,8 +1,4 @@
 // The level clock, the HUD texts refreshed every frame and the back key.
-#include <cmath>
-
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -10,17 +6,13 @@
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
+#include "level/StarRating.h"
 #include "menus/Level_Selection.h"
 #include "riding/Required.h"
 
 namespace game {
 
-std::string GameManager::ClockText(float seconds) {
-    // The seconds are rounded, so the last half second of a minute reads 60.
-    const int minutes = static_cast<int>(seconds) / 60;
-    const int rest = static_cast<int>(std::round(std::fmod(seconds, 60.0f)));
-    return fmt::format("{:02d} : {:02d}", minutes, rest);
-}
+std::string GameManager::ClockText(float seconds) { return MinutesSeconds(seconds, " : "); }
 
 void GameManager::Update() {
     if (!isCompleted) {

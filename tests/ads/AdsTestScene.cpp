@@ -82,4 +82,12 @@ std::vector<std::string> AdsScene::Lines(const std::string& code) const {
     return log.StartingWith("QZ >> Admob:" + code + ":");
 }
 
+void PrintTo(const Visible& v, std::ostream* out) { *out << "view " << v.id << " at " << static_cast<int>(v.position); }
+
+std::vector<Visible> VisibleBanners() {
+    std::vector<Visible> out;
+    for (const auto& b : engine::sdk::AdNetwork::Current()->visibleBanners()) out.push_back({b.adId, b.position});
+    return out;
+}
+
 }  // namespace ads_testing

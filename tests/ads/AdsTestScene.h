@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "ads/AdmobAdsManager.h"
+#include "ads/MediationHandler.h"
 #include "engine/sdk/support/SdkTestApp.h"
 
 namespace ads_testing {
@@ -52,5 +55,14 @@ public:
 private:
     size_t eventsSeen_ = 0;
 };
+
+// A banner view the network draws now, and where.
+struct Visible {
+    std::uint64_t id;
+    game::AdPosition position;
+    bool operator==(const Visible&) const = default;
+};
+void PrintTo(const Visible& v, std::ostream* out);
+std::vector<Visible> VisibleBanners();
 
 }  // namespace ads_testing

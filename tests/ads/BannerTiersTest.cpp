@@ -12,22 +12,11 @@ using game::AdLoadingStatus;
 using game::AdmobAdsManager;
 using game::AdPosition;
 using game::MediationHandler;
+using ads_testing::Visible;
+using ads_testing::VisibleBanners;
 using testing::ElementsAre;
 
 namespace {
-
-struct Visible {
-    std::uint64_t id;
-    AdPosition position;
-    bool operator==(const Visible&) const = default;
-};
-void PrintTo(const Visible& v, std::ostream* out) { *out << "view " << v.id << " at " << static_cast<int>(v.position); }
-
-std::vector<Visible> VisibleBanners() {
-    std::vector<Visible> out;
-    for (const auto& b : AdNetwork::Current()->visibleBanners()) out.push_back({b.adId, b.position});
-    return out;
-}
 
 std::vector<bool> SmallBannerFlags() {
     return {AdmobAdsManager::SmallBanner_High_Ecpm, AdmobAdsManager::SmallBanner_Medium_Ecpm,

@@ -15,22 +15,11 @@ using ads_testing::Failing;
 using engine::GameObject;
 using engine::sdk::AdNetwork;
 using game::AdPosition;
+using ads_testing::Visible;
+using ads_testing::VisibleBanners;
 using testing::ElementsAre;
 
 namespace {
-
-struct Visible {
-    std::uint64_t id;
-    AdPosition position;
-    bool operator==(const Visible&) const = default;
-};
-void PrintTo(const Visible& v, std::ostream* out) { *out << "view " << v.id << " at " << static_cast<int>(v.position); }
-
-std::vector<Visible> VisibleBanners() {
-    std::vector<Visible> out;
-    for (const auto& b : AdNetwork::Current()->visibleBanners()) out.push_back({b.adId, b.position});
-    return out;
-}
 
 GameObject& Panel(const char* path) {
     GameObject* panel = GameObject::Find(path);

@@ -31,13 +31,13 @@ DecodedSound DecodeVorbis(const std::filesystem::path& file) {
 }
 
 DecodedSound DecodeWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* raw = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &raw, &bytes)) fail(std::string("not a readable WAV file: ") + SDL_GetError());
+    if (!SDL_LoadWAV(file.c_str(), &wav, &raw, &bytes)) fail(std::string("not a readable WAV file: ") + SDL_GetError());
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq) < 0)
         fail(std::string("unsupported sample format: ") + SDL_GetError());
     std::vector<Uint8> buffer(static_cast<size_t>(bytes) * std::max(convert.len_mult, 1));
     std::memcpy(buffer.data(), raw, bytes);
@@ -45,7 +45,7 @@ DecodedSound DecodeWav(const std::filesystem::path& file) {
     convert.len = static_cast<int>(bytes);
     if (convert.needed && SDL_ConvertAudio(&convert) < 0) fail(std::string("cannot convert: ") + SDL_GetError());
     const int converted = convert.needed ? convert.len_cvt : static_cast<int>(bytes);
-    DecodedSound sound{spec.channels, spec.freq, {}};
+    DecodedSound sound{wav.channels, wav.freq, {}};
     sound.samples.resize(static_cast<size_t>(converted) / sizeof(std::int16_t));
     std::memcpy(sound.samples.data(), buffer.data(), sound.samples.size() * sizeof(std::int16_t));
     return sound;
