@@ -3,7 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include "engine/core/Application.h"
+#include "engine/platform/DeviceSettings.h"
 
 namespace engine {
 
@@ -22,8 +22,7 @@ bool HasNetworkInterface() {
 }  // namespace
 
 NetworkReachability InternetReachability() {
-    if (Application::exists() && Application::current().options().settings.value("forceOffline", false))
-        return NetworkReachability::NotReachable;
+    if (DeviceSettings().value("offline", false)) return NetworkReachability::NotReachable;
     return HasNetworkInterface() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 

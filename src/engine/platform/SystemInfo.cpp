@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Application.h"
+#include "engine/platform/DeviceSettings.h"
 
 namespace engine {
 
@@ -21,11 +21,8 @@ std::optional<int> ParseMemTotalMegabytes(std::string_view meminfo) {
 }
 
 int SystemMemoryMegabytes() {
-    if (Application::exists()) {
-        const auto& settings = Application::current().options().settings;
-        if (auto it = settings.find("systemMemoryMB"); it != settings.end() && it->is_number_integer())
-            return it->get<int>();
-    }
+    const auto& device = DeviceSettings();
+    if (auto it = device.find("memoryMB"); it != device.end() && it->is_number_integer()) return it->get<int>();
     std::ifstream in("/proc/meminfo");
     std::stringstream text;
     text << in.rdbuf();

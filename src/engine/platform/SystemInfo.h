@@ -6,7 +6,7 @@
 namespace engine {
 
 // Installed memory in MB (MemTotal of /proc/meminfo). The setting
-// "systemMemoryMB" replaces it, so tests can play small and large devices.
+// "device.memoryMB" replaces it, so tests can play small and large devices.
 int SystemMemoryMegabytes();
 // MemTotal of a /proc/meminfo text, in MB (rounded down); nothing if absent.
 std::optional<int> ParseMemTotalMegabytes(std::string_view meminfo);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/platform/Reachability.h"
+
 namespace engine::sdk {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+using engine::NetworkReachability;
 
 // Screen sleep time-outs: seconds, or one of these.
 struct SleepTimeout {

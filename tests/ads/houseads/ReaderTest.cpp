@@ -60,7 +60,7 @@ TEST_F(ReaderTest, ReadsTheThreeStagesOnlineAndStartsTheLoader) {
 }
 
 TEST_F(ReaderTest, OfflineEndsAfterTheShippedCopyWithoutHouseAds) {
-    StartApp({}, {{"forceOffline", true}});
+    StartApp({}, {{"device", {{"offline", true}}}});
     ShipPointingAtServer();
     ServeDocument("/account.xml", Document({{{"CheckAdIcon", "t"}}}));
     ASSERT_NO_FATAL_FAILURE(ReadDocuments());

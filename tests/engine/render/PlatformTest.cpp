@@ -34,11 +34,10 @@ TEST(SystemMemory, ReadsMemTotalInMegabytes) {
 
 TEST(SystemMemory, SettingStandsInForTheDevice) {
     testing_support::TempDir content;
-    content.Write("settings.json", R"({"systemMemoryMB": 1024})");
     AppOptions options;
     options.contentDir = content.path();
     options.dataDir = content.path();
-    options.settings = nlohmann::json{{"systemMemoryMB", 1024}, {"forceOffline", true}};
+    options.settings = nlohmann::json{{"device", {{"memoryMB", 1024}, {"offline", true}}}};
     Application app(options);
     EXPECT_EQ(SystemMemoryMegabytes(), 1024);
     EXPECT_EQ(InternetReachability(), NetworkReachability::NotReachable);
