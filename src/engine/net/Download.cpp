@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/net/DownloadThread.h"
+#include "engine/net/StandInSites.h"
 
 namespace engine::net {
 
@@ -14,6 +15,14 @@ bool IsHttpAddress(std::string_view url) {
     std::string start(url.substr(0, 8));
     std::transform(start.begin(), start.end(), start.begin(), [](unsigned char c) { return std::tolower(c); });
     return start.starts_with("http://") || start.starts_with("https://");
+}
+
+// Answers known without a transfer are handed over like any other, so callers see one behaviour.
+void HandOverNextFrame(Application& app, const std::shared_ptr<Download::State>& state, DownloadResult result) {
+    app.mainThread().Post([state, result = std::move(result)]() mutable {
+        state->result = std::move(result);
+        state->done = true;
+    });
 }
 
 }  // namespace
@@ -35,11 +44,11 @@ Download Download::Get(std::string url, const DownloadLimits& limits) {
     auto state = std::make_shared<State>();
     Application& app = Application::current();
     if (!IsHttpAddress(url)) {
-        // Handed over like any result, so callers see one behaviour.
-        app.mainThread().Post([state] {
-            state->result.error = "only http and https addresses are downloaded";
-            state->done = true;
-        });
+        DownloadResult refused;
+        refused.error = "only http and https addresses are downloaded";
+        HandOverNextFrame(app, state, std::move(refused));
+    } else if (std::optional<DownloadResult> answer = AnswerFromStandInSite(url, limits)) {
+        HandOverNextFrame(app, state, std::move(*answer));
     } else {
         DownloadThread::Of(app).Enqueue(std::move(url), limits, state);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -160,6 +161,73 @@ TEST(DownloadTest, AnApplicationEndingMidTransferDoesNotWaitForIt) {
         EXPECT_FALSE(download.done());
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+// A site without a server answers from a folder of the content.
+class StandInSiteTest : public testing::Test {
+protected:
+    StandInSiteTest() {
+        Write("sites/example/pictures/one.png", "picture one");
+        Write("sites/example/big.bin", std::string(2000, 'x'));
+        Write("secret.txt", "outside the site");
+        engine::AppOptions options;
+        options.contentDir = content_.path();
+        options.dataDir = data_.path();
+        options.settings = {{"downloads", {{"maxBytes", 1000}, {"standInSites", {{"https://cdn.example/", "sites/example"}}}}}};
+        app_ = std::make_unique<engine::Application>(options);
+    }
+    void Write(const std::string& path, const std::string& bytes) {
+        const auto file = content_.path() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    engine::net::DownloadResult Fetch(const std::string& address) {
+        const Download download = Download::Get(address);
+        EXPECT_FALSE(download.done()) << "handed over before a frame";
+        EXPECT_TRUE(StepUntilDone(*app_, download));
+        return download.result();
+    }
+
+    testing_support::TempDir content_, data_;
+    std::unique_ptr<engine::Application> app_;
+};
+
+TEST_F(StandInSiteTest, ServesTheFilesOfItsFolder) {
+    for (const char* address : {"https://cdn.example/pictures/one.png", "HTTPS://CDN.Example/pictures/one.png?dl=1",
+                                "https://cdn.example/pictures/one.png#top"}) {
+        const auto result = Fetch(address);
+        EXPECT_TRUE(result.ok) << address << ": " << result.error;
+        EXPECT_EQ(result.httpStatus, 200) << address;
+        EXPECT_EQ(result.text(), "picture one") << address;
+    }
+}
+
+TEST_F(StandInSiteTest, RefusesWhatIsNotAPlainFileOfTheSite) {
+    const struct {
+        const char* address;
+        long status;
+    } cases[] = {
+        {"https://cdn.example/pictures/two.png", 404},     {"https://cdn.example/pictures", 404},
+        {"https://cdn.example/", 404},                     {"https://cdn.example/pictures/", 400},
+        {"https://cdn.example/../../secret.txt", 400},     {"https://cdn.example/pictures/%2e%2e/%2e%2e/secret.txt", 400},
+        {"https://cdn.example//etc/hostname", 400},        {"https://cdn.example/pictures/./one.png", 400},
+        {"https://cdn.example/pictures\\..\\one.png", 400}, {"https://cdn.example/big.bin", 200},
+    };
+    for (const auto& c : cases) {
+        const auto result = Fetch(c.address);
+        EXPECT_FALSE(result.ok) << c.address;
+        EXPECT_EQ(result.httpStatus, c.status) << c.address;
+        EXPECT_TRUE(result.body.empty()) << c.address;
+    }
+    EXPECT_EQ(Fetch("https://cdn.example/big.bin").error, "larger than 1000 bytes");
+}
+
+TEST_F(StandInSiteTest, OtherSitesAreStillFetched) {
+    LoopbackHttpServer server;
+    server.Serve("/pictures/one.png", "from the server");
+    const auto result = Fetch(server.Url("/pictures/one.png"));
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.text(), "from the server");
 }
 
 }  // namespace
