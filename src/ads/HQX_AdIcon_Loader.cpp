@@ -12,8 +12,10 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(HQX_AdIcon_Loader, engine::Behaviour) {}
 
+// Persistent from the first moment: a scene load before the loader's first frame must not end it.
+void HQX_AdIcon_Loader::Awake() { engine::DontDestroyOnLoad(gameObject()); }
+
 void HQX_AdIcon_Loader::Start() {
-    engine::DontDestroyOnLoad(gameObject());
     icon_linkKey = "#icon";
     fullinters_linkKey = "%fulladd";
     StartCoroutine(Cache({HQX_AdIDs::Iconlist, &HQX_AdIcon_Loader::iterateicon, &HQX_AdIcon_Loader::temp_iconlink,

@@ -23,6 +23,7 @@ public:
     std::string temp_fullinterslink;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

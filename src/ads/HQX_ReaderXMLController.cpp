@@ -20,6 +20,7 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(HQX_ReaderXMLController, engine::Behaviour) {}
 
 engine::Static<engine::Ref<HQX_ReaderXMLController>> HQX_ReaderXMLController::instance{};
+engine::Static<bool> HQX_ReaderXMLController::startedThisRun{false};
 
 namespace {
 
@@ -46,6 +47,11 @@ HQX_ReaderXMLController::HQX_ReaderXMLController() {
 }
 
 void HQX_ReaderXMLController::Start() {
+    if (startedThisRun) {
+        Remove();
+        return;
+    }
+    startedThisRun = true;
     instance = engine::Ref<HQX_ReaderXMLController>(this);
     engine::DontDestroyOnLoad(gameObject());
     is_Available_adscallerobj = false;

@@ -18,7 +18,8 @@ enum class XMLType { local = 0, Acount = 1, Global = 2 };
 
 // Reads the enciphered promotion documents at start-up, one stage after the other, into the
 // switchboard HQX_AdIDs; starts the picture loader once all three were read online, then removes
-// itself. Lives across scene changes.
+// itself. Lives across scene changes. It reads once per run: a reader that starts after the first
+// removes itself (every scene a run may start in carries one).
 class HQX_ReaderXMLController : public engine::Behaviour {
     ENGINE_COMPONENT(HQX_ReaderXMLController)
 public:
@@ -55,6 +56,7 @@ private:
     void StartIconLoader();
     void Remove();
 
+    static engine::Static<bool> startedThisRun;
     // The pass phrase of all three documents, a build setting; never logged or shown.
     std::string encryption_password;
 };

@@ -37,6 +37,11 @@ int ParseDecimal(std::string_view text) {
 }  // namespace
 
 void MainAdsManagerController::Start() {
+    // One per run: a later copy goes, and its probe with it.
+    if (MainAdsManagerController* first = instance->get(); first && first != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
     instance = engine::Ref<MainAdsManagerController>(this);
     engine::DontDestroyOnLoad(gameObject());
 }

@@ -9,7 +9,7 @@
 namespace game {
 
 // Answers lookups in the ad-order table of the promotion documents and applies the house-ad code of
-// a performance bucket. Lives across scene changes.
+// a performance bucket. Lives across scene changes, one per run.
 class MainAdsManagerController : public engine::Behaviour {
     ENGINE_COMPONENT(MainAdsManagerController)
 public:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <span>
+#include <string_view>
 #include <set>
 #include <string>
 
@@ -13,18 +16,21 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Image.h"
 #include "engine/sdk/EventLogWriter.h"
 #include "engine/sdk/Firebase.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
 #include "engine/xml/XmlDocument.h"
+#include "level/GameManager.h"
+#include "level/LevelRun.h"
 
 namespace {
 
 using game::HQX_AdIDs;
 
-// The game as shipped: the repository's content and settings, the remote documents on the loopback
-// server in place of the publisher's.
+// The game as shipped: the repository's content and settings, the remote documents and pictures from
+// the stand-in of the studio's house-ad site.
 class ShippedContentTest : public houseads_test::HouseAdsTest {
 protected:
     void StartShippedGame() {
@@ -33,17 +39,27 @@ protected:
         options.dataDir = data_.path();
         options.settings = engine::LoadSettings(options.contentDir, std::nullopt);
         passPhrase_ = options.settings["houseAds"]["documentPassPhrase"];
-        options.settings["houseAds"]["accountDocument"] = server_.Url("/account.xml");
-        options.settings["houseAds"]["gameDocument"] = server_.Url("/game.xml");
         options.settings["houseAds"]["randomSeed"] = 3;
         app_ = std::make_unique<engine::Application>(options);
-    }
-    void ServeShippedStyle(const std::string& path, const std::string& plainText) {
-        server_.Serve(path, game::StringCipher::Encrypt(plainText, passPhrase_));
     }
     std::string ShippedDocument() {
         std::ifstream in(testing_support::RepoContent() / "streaming" / "Data.xml", std::ios::binary);
         return game::StringCipher::Decrypt(std::string(std::istreambuf_iterator<char>(in), {}), passPhrase_);
+    }
+    // The picture a widget shows, by its pixels.
+    static std::size_t Fingerprint(const engine::Image& image) {
+        return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size()));
+    }
+    // The pictures of the cache, by their pixels.
+    std::set<std::size_t> CachedIcons() const {
+        std::set<std::size_t> cached;
+        for (const auto& entry : std::filesystem::directory_iterator(data_.path())) {
+            if (entry.path().filename().string().find("#icon.png") == std::string::npos) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes(std::istreambuf_iterator<char>(in), {});
+            cached.insert(Fingerprint(engine::Image::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))));
+        }
+        return cached;
     }
 
     std::string passPhrase_;
@@ -65,33 +81,30 @@ TEST_F(ShippedContentTest, TheShippedDocumentDeciphersWithTheShippedPassPhrase) 
 TEST_F(ShippedContentTest, WithTheShippedDocumentTheMainMenuRotatesCachedIcons) {
     SKIP_WHEN_OFFLINE();
     StartShippedGame();
-    std::string entries;
-    const char* names[] = {"PakgeA", "PakgeB", "PakgeC"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string package = "com.studio.promoted" + std::to_string(i);
-        entries += std::string(" ") + names[i] + "=\"" + ServePicture(package, static_cast<unsigned char>(60 + 40 * i)) + "\"";
-    }
-    ServeShippedStyle("/account.xml", "<HouseAds><ADDIDs CheckAdIcon=\"true\"" + entries + "/></HouseAds>");
-    ServeShippedStyle("/game.xml", "<HouseAds><ADDIDs CheckAdIcon=\"true\"" + entries + "/></HouseAds>");
-
     app().scenes().LoadNow("Splash");
     ASSERT_TRUE(StepUntil([] { return HQX_AdIDs::is_ParsingDone && HQX_AdIDs::icon_iterate; }));
-    EXPECT_EQ(HQX_AdIDs::Iconlist->size(), 3u);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(std::filesystem::exists(CacheFile("com.studio.promoted" + std::to_string(i), "#icon")));
+    // The game document has the last word: six promoted games, every icon cached as the site sent it.
+    ASSERT_EQ(HQX_AdIDs::Iconlist->size(), 6u);
+    EXPECT_TRUE(HQX_AdIDs::checkAdIcon);
+    const auto site = testing_support::RepoContent() / "sites";
+    EXPECT_EQ(std::filesystem::file_size(CacheFile("com.stuntbike.snowmobile", "#icon")),
+              std::filesystem::file_size(site / "houseads.stuntbike.example/v1/icons/snowmobile.png"));
+    EXPECT_TRUE(std::filesystem::exists(CacheFile("com.stuntbike.bmxfreestyle", "#icon")));
+    const std::set<std::size_t> cached = CachedIcons();
+    ASSERT_EQ(cached.size(), 6u);
 
     engine::SceneManager::LoadScene("MainMenu");
     app().RunFrames(2);
     auto* widget = engine::FindObjectOfType<game::HQX_AdIcon_Shower>();
     ASSERT_NE(widget, nullptr);
     auto* picture = widget->GetComponent<engine::RawImage>();
-    std::set<int> shown;
+    std::set<std::size_t> shown;
     for (int i = 0; i < 60; ++i) {
         RunSeconds(0.5);
-        if (picture->enabled() && picture->texture.image) shown.insert(picture->texture.image->rgba[0]);
+        if (picture->enabled() && picture->texture.image) shown.insert(Fingerprint(*picture->texture.image));
     }
-    EXPECT_EQ(shown, (std::set<int>{60, 100, 140}));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(PictureRequests("com.studio.promoted" + std::to_string(i)), 1);
+    EXPECT_GE(shown.size(), 3u) << "the icon does not rotate";
+    for (const std::size_t one : shown) EXPECT_TRUE(cached.contains(one)) << "an icon shown that is not of the cache";
 
     // The probe measured over the splash and the menu, and decided: 60 fps is the top bucket ("no").
     // The splash's analytics start-up let it report that bucket.
@@ -116,6 +129,44 @@ TEST_F(ShippedContentTest, TheFullScreenPageSceneLoadsOnTop) {
     // Not read yet: the page closes itself and the menu stays.
     EXPECT_EQ(app().scenes().Find("FullScrenInstertitial"), nullptr);
     EXPECT_NE(app().scenes().Find("MainMenu"), nullptr);
+}
+
+TEST_F(ShippedContentTest, ARunStartedOnALevelShowsRotatingIconsOnThePausePanel) {
+    SKIP_WHEN_OFFLINE();
+    StartShippedGame();
+    game::StartLevelRun(app(), 1, std::nullopt);
+    app().RunFrames(2);
+    ASSERT_TRUE(StepUntil([] { return HQX_AdIDs::is_ParsingDone && HQX_AdIDs::icon_iterate; }));
+    const std::set<std::size_t> cached = CachedIcons();
+
+    engine::FindObjectOfType<game::GameManager>()->Buttonsargs("Pause");
+    app().RunFrames(2);
+    std::set<std::size_t> shown;
+    for (int i = 0; i < 40; ++i) {
+        RunSeconds(0.5);
+        for (const auto& path : engine::FindObjectOfType<game::GameManager>()->patchIcons) {
+            if (!path->activeInHierarchy()) continue;
+            const auto* picture = path->GetComponent<engine::RawImage>();
+            if (picture->enabled() && picture->texture.image) shown.insert(Fingerprint(*picture->texture.image));
+        }
+    }
+    EXPECT_GE(shown.size(), 2u) << "the paused game's icon does not rotate";
+    for (const std::size_t one : shown) EXPECT_TRUE(cached.contains(one));
+}
+
+TEST_F(ShippedContentTest, ScenesAfterTheSplashReadTheDocumentsNoSecondTime) {
+    SKIP_WHEN_OFFLINE();
+    StartShippedGame();
+    app().scenes().LoadNow("Splash");
+    app().RunFrames(1);
+    engine::SceneManager::LoadScene("MainMenu");
+    app().RunFrames(2);
+    game::StartLevelRun(app(), 1, std::nullopt);
+    ASSERT_TRUE(StepUntil([] { return HQX_AdIDs::is_ParsingDone && HQX_AdIDs::icon_iterate; }));
+    RunSeconds(11);
+    EXPECT_EQ(log_.Count("QZ >> localcomplete"), 1);
+    EXPECT_EQ(log_.CountStartingWith("QZ >> Average FPS_val"), 1);
+    EXPECT_EQ(engine::FindObjectsOfType<game::MainAdsManagerController>().size(), 1u);
 }
 
 }  // namespace
