@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <functional>
-#include <span>
-#include <string_view>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "HouseAdsFixture.h"
 #include "ads/HQX_AdIDs.h"
