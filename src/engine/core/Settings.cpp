@@ -34,4 +34,11 @@ nlohmann::json LoadSettings(const std::filesystem::path& contentDir,
     return settings;
 }
 
+const nlohmann::json& SettingsObject(const nlohmann::json& settings, std::string_view key) {
+    static const nlohmann::json none = nlohmann::json::object();
+    if (!settings.is_object()) return none;
+    const auto found = settings.find(key);
+    return found != settings.end() && found->is_object() ? *found : none;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Application.h"
+#include "engine/core/Settings.h"
 #include "engine/net/DownloadThread.h"
 #include "engine/net/StandInSites.h"
 
@@ -25,16 +26,16 @@ void HandOverNextFrame(Application& app, const std::shared_ptr<Download::State>&
     });
 }
 
+const nlohmann::json& DownloadSettings() { return SettingsObject(Application::current().options().settings, "downloads"); }
+
 }  // namespace
 
 DownloadLimits ConfiguredLimits() {
     DownloadLimits limits;
-    const nlohmann::json& settings = Application::current().options().settings;
-    const auto found = settings.find("downloads");
-    if (found == settings.end() || !found->is_object()) return limits;
-    limits.connectTimeoutSeconds = found->value("connectTimeoutSeconds", limits.connectTimeoutSeconds);
-    limits.timeoutSeconds = found->value("timeoutSeconds", limits.timeoutSeconds);
-    limits.maxBytes = found->value("maxBytes", limits.maxBytes);
+    const nlohmann::json& downloads = DownloadSettings();
+    limits.connectTimeoutSeconds = downloads.value("connectTimeoutSeconds", limits.connectTimeoutSeconds);
+    limits.timeoutSeconds = downloads.value("timeoutSeconds", limits.timeoutSeconds);
+    limits.maxBytes = downloads.value("maxBytes", limits.maxBytes);
     return limits;
 }
 
@@ -47,7 +48,8 @@ Download Download::Get(std::string url, const DownloadLimits& limits) {
         DownloadResult refused;
         refused.error = "only http and https addresses are downloaded";
         HandOverNextFrame(app, state, std::move(refused));
-    } else if (std::optional<DownloadResult> answer = AnswerFromStandInSite(url, limits)) {
+    } else if (std::optional<DownloadResult> answer = AnswerFromStandInSite(
+                   url, SettingsObject(DownloadSettings(), "standInSites"), app.options().contentDir, limits)) {
         HandOverNextFrame(app, state, std::move(*answer));
     } else {
         DownloadThread::Of(app).Enqueue(std::move(url), limits, state);

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include "engine/core/Application.h"
 
 namespace engine::net {
 
@@ -78,18 +75,14 @@ DownloadResult Serve(const std::filesystem::path& file, const DownloadLimits& li
 
 }  // namespace
 
-std::optional<DownloadResult> AnswerFromStandInSite(std::string_view url, const DownloadLimits& limits) {
-    if (!Application::exists()) return std::nullopt;
-    const nlohmann::json& settings = Application::current().options().settings;
-    const auto downloads = settings.find("downloads");
-    if (downloads == settings.end() || !downloads->is_object()) return std::nullopt;
-    const auto sites = downloads->find("standInSites");
-    if (sites == downloads->end() || !sites->is_object()) return std::nullopt;
+std::optional<DownloadResult> AnswerFromStandInSite(std::string_view url, const nlohmann::json& sites,
+                                                    const std::filesystem::path& contentDir, const DownloadLimits& limits) {
+    if (!sites.is_object()) return std::nullopt;
     const std::optional<SiteAndPath> address = Split(url);
     if (!address) return std::nullopt;
-    for (const auto& [site, folder] : sites->items()) {
+    for (const auto& [site, folder] : sites.items()) {
         if (Lowercase(site) != address->site || !folder.is_string()) continue;
-        const std::filesystem::path root = Application::current().options().contentDir / folder.get<std::string>();
+        const std::filesystem::path root = contentDir / folder.get<std::string>();
         const std::optional<std::filesystem::path> file = FileOf(root, address->path);
         if (!file) return Failed(400, "The requested URL returned error: 400");
         return Serve(*file, limits);

@@ -1,6 +1,7 @@
 #include "engine/sdk/AnalyticsLog.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Settings.h"
 
 namespace engine::sdk {
 
@@ -8,15 +9,8 @@ namespace {
 
 constexpr size_t kDefaultCapacity = 4096;
 
-const nlohmann::json& objectAt(const nlohmann::json& j, std::string_view key) {
-    static const nlohmann::json none = nlohmann::json::object();
-    if (!j.is_object()) return none;
-    auto it = j.find(key);
-    return it != j.end() && it->is_object() ? *it : none;
-}
-
 size_t capacity(const Application& app) {
-    const auto& analytics = objectAt(app.options().settings, "analytics");
+    const auto& analytics = SettingsObject(app.options().settings, "analytics");
     const auto value = analytics.value("queueCapacity", kDefaultCapacity);
     return value > 0 ? value : kDefaultCapacity;
 }
@@ -31,7 +25,7 @@ void AnalyticsLog::Record(std::string_view kind, std::string_view event, nlohman
 }
 
 const nlohmann::json& AnalyticsSettings(const Application& app, std::string_view backend) {
-    return objectAt(objectAt(app.options().settings, "analytics"), backend);
+    return SettingsObject(SettingsObject(app.options().settings, "analytics"), backend);
 }
 
 }  // namespace engine::sdk
