@@ -21,7 +21,8 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 
@@ -33,8 +34,8 @@ std::filesystem::path TempDir::Write(const std::string& relative, const std::str
 }
 
 std::filesystem::path RepoContent() {
-    if (const char* env = std::getenv("STUNTBIKE_CONTENT")) return env;
-    throw std::runtime_error("STUNTBIKE_CONTENT is not set");
+    if (const char* env = std::getenv("STUNTBIKE_CONTENT"); env && *env) return env;
+    return STUNTBIKE_CONTENT_DIR;
 }
 
 TestApp::TestApp(std::filesystem::path contentDir) {

@@ -10,7 +10,7 @@ namespace testing_support {
 
 // A fresh temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -18,11 +18,11 @@ public:
     // Writes a file under the folder (creating its parents) and returns its path.
     std::filesystem::path Write(const std::string& relative, const std::string& text) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
-// The repository's content folder (STUNTBIKE_CONTENT, set by the test runner).
+// The repository's content folder: STUNTBIKE_CONTENT when set, else the one this checkout was built from.
 std::filesystem::path RepoContent();
 
 // An Application over a content folder with its own temporary data folder.
