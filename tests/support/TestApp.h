@@ -10,7 +10,7 @@ namespace testing_support {
 
 // A fresh temporary folder, removed with the object.
 class TempDir {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -18,7 +18,7 @@ class TempDir {
     // Writes a file under the folder (creating its parents) and returns its path.
     std::filesystem::path Write(const std::string& relative, const std::string& text) const;
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
