@@ -115,6 +115,7 @@ void AdNetwork::Show(const std::shared_ptr<AdSlot>& slot) {
         slot->phase = AdSlot::Phase::Showing;
     }
     shown_ = Presentation{slot};
+    coverChanges_.push_back(true);
     Raise(slot, &FullScreenAdEvents::opening);
     Raise(slot, &FullScreenAdEvents::paid, AdValue{kImpressionMicros});
 }
@@ -130,7 +131,17 @@ void AdNetwork::Destroy(const std::shared_ptr<AdSlot>& slot) {
         droppedReward = std::exchange(slot->presentReward, nullptr);
     }
     std::lock_guard screen(screenMutex_);
-    if (shown_ && shown_->slot == slot) shown_.reset();
+    if (shown_ && shown_->slot == slot) EndPresentationLocked();
+}
+
+void AdNetwork::EndPresentationLocked() {
+    shown_.reset();
+    coverChanges_.push_back(false);
+}
+
+std::vector<bool> AdNetwork::TakeCoverChanges() {
+    std::lock_guard screen(screenMutex_);
+    return std::exchange(coverChanges_, {});
 }
 
 void AdNetwork::AdvanceTo(double realtime) {
@@ -222,7 +233,7 @@ void AdNetwork::CloseFullScreen() {
 void AdNetwork::CloseLocked() {
     if (!shown_) return;
     auto slot = std::move(shown_->slot);
-    shown_.reset();
+    EndPresentationLocked();
     {
         std::lock_guard lock(slot->mutex);
         slot->phase = AdSlot::Phase::Used;

@@ -63,6 +63,8 @@ public:
     std::vector<BannerState> visibleBanners() const;
     // Every load asked of the network, by unit id, in order.
     std::vector<std::string> loadRequests() const;
+    // Each time a full-screen ad came on screen (true) or left it (false) since the last call, in order.
+    std::vector<bool> TakeCoverChanges();
 
     // The player dismisses the shown ad (back key, or the close button once it shows).
     void CloseFullScreen();
@@ -88,6 +90,7 @@ private:
     std::optional<FullScreenState> FullScreenLocked() const;
     std::vector<BannerState> VisibleBannersLocked() const;
     void CloseLocked();
+    void EndPresentationLocked();
 
     const AdNetworkSettings settings_;
     TimerThread thread_{"ad network"};
@@ -100,6 +103,7 @@ private:
     // What is on the screen. Taken before any slot's mutex, never after.
     mutable std::mutex screenMutex_;
     std::optional<Presentation> shown_;
+    std::vector<bool> coverChanges_;
     std::vector<std::weak_ptr<AdSlot>> banners_;
 };
 

@@ -14,7 +14,12 @@ AdNetworkSystem& AdNetworkSystem::Of(Application& app) {
     return app.AddSystem(std::make_unique<AdNetworkSystem>(app, AdNetworkSettings::From(app.options().settings)));
 }
 
-void AdNetworkSystem::BeginFrame() { network_->AdvanceTo(app_.time().realtime); }
+void AdNetworkSystem::BeginFrame() {
+    network_->AdvanceTo(app_.time().realtime);
+    // A full-screen ad covers the game as another app's screen would: the game loses its focus
+    // under it and gets it back when the ad goes, told as the window tells it.
+    for (const bool covered : network_->TakeCoverChanges()) app_.SetFocus(!covered);
+}
 
 void AdNetworkSystem::EndFrame() {
     shield_.Follow(network_, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});

@@ -14,8 +14,8 @@ class Application;
 namespace engine::sdk {
 
 // Puts the ad network into the frame: its clock and callbacks at the start of
-// each frame, its ads drawn over everything else, and presses on them kept
-// from the game's UI beneath.
+// each frame, the game's focus while a full-screen ad covers it, its ads drawn
+// over everything else, and presses on them kept from the game's UI beneath.
 class AdNetworkSystem final : public System, public ScreenOverlay {
 public:
     AdNetworkSystem(Application& app, AdNetworkSettings settings);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "AdTestRecorder.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/sdk/AdLayout.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/FullScreenAd.h"
@@ -216,6 +219,73 @@ TEST_F(ShownAd, ARewardedInterstitialThatFindsNoFillComesWithTheErrorAndNoAd) {
     EXPECT_FALSE(gotAd);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->ToString(), "Code: 3, Message: No fill., Domain: com.google.android.gms.ads");
+}
+
+namespace {
+
+// The focus changes a component of the game hears, in order.
+class FocusProbe : public engine::Behaviour {
+    ENGINE_COMPONENT(FocusProbe)
+public:
+    std::vector<bool> heard;
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override { heard.push_back(hasFocus); }
+};
+
+ENGINE_REGISTER_COMPONENT(FocusProbe, engine::Behaviour) {}
+
+struct LeaveCase {
+    std::string name;
+    std::function<void(InterstitialAd&)> leave;
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
+
+}  // namespace
+
+class AdFocus : public ShownAd, public testing::WithParamInterface<LeaveCase> {
+protected:
+    FocusProbe* probe = engine::GameObject::Create("Probe")->AddComponent<FocusProbe>();
+};
+
+TEST_P(AdFocus, TheGameLosesFocusUnderAFullScreenAdAndGetsItBackWhenTheAdGoes) {
+    InterstitialAd ad("interstitial");
+    Load(ad);
+    ad.Show();
+    app->RunFrames(1);
+    EXPECT_THAT(probe->heard, ElementsAre(false));
+    app->RunFor(0.5);
+    EXPECT_THAT(probe->heard, ElementsAre(false)) << "once for the whole ad";
+    GetParam().leave(ad);
+    app->RunFrames(1);
+    EXPECT_THAT(probe->heard, ElementsAre(false, true));
+    app->RunFrames(3);
+    EXPECT_THAT(probe->heard, ElementsAre(false, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, AdFocus,
+    testing::Values(LeaveCase{"ClosedByThePlayer", [](InterstitialAd&) { AdNetwork::Current()->CloseFullScreen(); }},
+                    LeaveCase{"DestroyedByTheGame", [](InterstitialAd& ad) { ad.Destroy(); }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(AdFocus, AnAdGoneBeforeTheNextFrameStillTakesTheFocusAndGivesItBack) {
+    InterstitialAd ad("interstitial");
+    Load(ad);
+    ad.Show();
+    AdNetwork::Current()->CloseFullScreen();
+    app->RunFrames(1);
+    EXPECT_THAT(probe->heard, ElementsAre(false, true));
+}
+
+TEST_F(AdFocus, AnAdThatDoesNotShowLeavesTheFocusAlone) {
+    InterstitialAd notLoaded("interstitial"), broken("broken");
+    notLoaded.Show();
+    Load(broken);
+    broken.Show();
+    app->RunFrames(2);
+    EXPECT_TRUE(probe->heard.empty());
 }
 
 TEST(AdNetwork, StartsAfterItsStartTimeWithTheAdapterMapOnItsThread) {
