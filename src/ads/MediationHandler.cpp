@@ -1,6 +1,9 @@
 #include "ads/MediationHandler.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/SceneRegistry.h"
 
 namespace game {
 
@@ -33,6 +36,14 @@ ENGINE_REGISTER_COMPONENT(MediationHandler, engine::Behaviour) {
     t.method("hideMediumBanner", &MediationHandler::hideMediumBanner);
 }
 
-MediationHandler* MediationHandler::Find() { return engine::FindObjectOfType<MediationHandler>(); }
+MediationHandler* MediationHandler::Find() {
+    // A scene reached later brings a copy of the handler that removes itself at once; the live one
+    // is the handler that has moved across scene loads, and before it has, the only one there is.
+    const engine::Scene* persistent = &engine::Application::current().scenes().persistent();
+    const auto handlers = engine::FindObjectsOfType<MediationHandler>();
+    for (MediationHandler* handler : handlers)
+        if (handler->gameObject()->scene() == persistent) return handler;
+    return handlers.empty() ? nullptr : handlers.front();
+}
 
 }  // namespace game

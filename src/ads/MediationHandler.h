@@ -32,7 +32,8 @@ public:
     static engine::Static<AdLoadingStatus> riAdStatus;
     static engine::Static<AdType> adsStatus;
 
-    // The single live handler among the loaded scenes, or null.
+    // The single live handler among the loaded scenes (the one that outlives scene loads, when a
+    // newly loaded scene brings a second), or null.
     static MediationHandler* Find();
 
     virtual bool IsRewardedAdReady() = 0;

@@ -78,7 +78,7 @@ void GameManager::Awake() {
             animator->SetEnabled(false);
     RandomGameIcon();
     SetVolumes();
-    mediationHandler = engine::FindObjectOfType<MediationHandler>();
+    mediationHandler = MediationHandler::Find();
 }
 
 void GameManager::SetVolumes() {

@@ -1,5 +1,7 @@
 #include "menus/MainMenu.h"
 
+#include "ads/MediationHandler.h"
+
 namespace game {
 
 engine::Static<bool> MainMenu::musiconoff{true};
@@ -13,5 +15,11 @@ engine::Static<float> MainMenuManager::music{1.0f};
 engine::Static<float> MainMenuManager::sound{1.0f};
 
 ENGINE_REGISTER_COMPONENT(MainMenuManager, engine::Behaviour) {}
+
+void MainMenuManager::Awake() { mediationHandler = MediationHandler::Find(); }
+
+void MainMenuManager::OnEnable() {
+    if (mediationHandler) mediationHandler->LoadInterstitial();
+}
 
 }  // namespace game

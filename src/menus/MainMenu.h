@@ -6,6 +6,8 @@
 
 namespace game {
 
+class MediationHandler;
+
 // The main menu. For now only the switches and choices the gameplay scene reads.
 class MainMenu final : public engine::Behaviour {
     ENGINE_COMPONENT(MainMenu)
@@ -16,12 +18,19 @@ public:
     static engine::Static<int> CurrentLevel;
 };
 
-// The menu's volumes, shared with the gameplay scene.
+// The menu scene's controller: the volumes shared with the other screens, and an
+// interstitial asked for whenever the menu appears, ready for the next ad panel.
 class MainMenuManager final : public engine::Behaviour {
     ENGINE_COMPONENT(MainMenuManager)
 public:
     static engine::Static<float> music;
     static engine::Static<float> sound;
+
+    engine::Ref<MediationHandler> mediationHandler;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
 };
 
 }  // namespace game

@@ -4,16 +4,23 @@
 #include <optional>
 #include <string>
 
+#include "ads/AdmobAdsManager.h"
 #include "ads/ShowAds.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/support/SdkTestApp.h"
+#include "menus/Level_Selection.h"
 
 using engine::sdk::AdNetwork;
+using game::AdmobAdsManager;
 using game::AdPosition;
+using testing::ElementsAre;
 
 namespace {
 
@@ -23,6 +30,47 @@ nlohmann::json ShippedSettings() {
     settings["device"]["memoryMB"] = 2048;
     return settings;
 }
+
+// The same on a network that fills every unit at once, so each request is answered with an ad.
+nlohmann::json FillingSettings() {
+    nlohmann::json settings = ShippedSettings();
+    settings["adNetwork"]["units"] = nlohmann::json::object();
+    settings["adNetwork"]["defaultUnit"] = {{"fill", 1}, {"latency", 0}};
+    return settings;
+}
+
+// A shipped scene, loaded as a run that starts in it would load it (on level 1 where it plays one).
+struct ShippedScene {
+    explicit ShippedScene(const std::string& first) : app(FillingSettings(), testing_support::RepoContent()) {
+        game::Level_Selection::levelindex = 1;
+        Load(first);
+    }
+    void Load(const std::string& scene) {
+        app->scenes().LoadNow(scene);
+        app->RunFor(1.0);
+    }
+    // The interstitial shown and closed, so that only a new request makes one ready again.
+    void SpendInterstitial(AdmobAdsManager& manager) {
+        manager.ShowInterstitial();
+        app->RunFrames(2);
+        AdNetwork::Current()->CloseFullScreen();
+        app->RunFrames(3);
+    }
+
+    sdk_testing::SdkTestApp app;
+};
+
+// The focus changes a component of the scene hears, in order.
+class FocusProbe : public engine::Behaviour {
+    ENGINE_COMPONENT(FocusProbe)
+public:
+    std::vector<bool> heard;
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override { heard.push_back(hasFocus); }
+};
+
+ENGINE_REGISTER_COMPONENT(FocusProbe, engine::Behaviour) {}
 
 TEST(ShippedAdsContent, TheDemoSceneOpensItsPanelWithABannerUnderTheInterstitial) {
     sdk_testing::SdkTestApp app(ShippedSettings(), testing_support::RepoContent());
@@ -37,6 +85,56 @@ TEST(ShippedAdsContent, TheDemoSceneOpensItsPanelWithABannerUnderTheInterstitial
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_EQ(banners[0].position, engine::sdk::AdPosition::Bottom);
     EXPECT_EQ(banners[0].size.width, 320);
+}
+
+class SceneARunStartsIn : public testing::TestWithParam<std::string> {};
+
+TEST_P(SceneARunStartsIn, HoldsTheAdManagerThatStartsTheNetworkAndLoadsAnInterstitial) {
+    ShippedScene run(GetParam());
+    const auto managers = engine::FindObjectsOfType<AdmobAdsManager>();
+    ASSERT_EQ(managers.size(), 1u);
+    EXPECT_TRUE(managers[0]->isAdmobInitialized);
+    EXPECT_TRUE(managers[0]->IsInterstitialAdReady());
+}
+
+// Every scene a run may start in (the build's first scene, or one named on the command line) that
+// shows ads or asks for them.
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneARunStartsIn,
+                         testing::Values("Splash", "MainMenu", "GamePlayScene", "practice", "camera_demo", "ads_demo"),
+                         [](const auto& info) { return info.param; });
+
+TEST(ShippedAdsContent, TheFirstScenesManagerServesEveryLaterSceneAndEachAsksForTheNextInterstitial) {
+    ShippedScene run("Splash");
+    AdmobAdsManager* manager = engine::FindObjectOfType<AdmobAdsManager>();
+    ASSERT_NE(manager, nullptr);
+    for (const char* scene : {"MainMenu", "GamePlayScene", "MainMenu"}) {
+        run.SpendInterstitial(*manager);
+        ASSERT_FALSE(manager->IsInterstitialAdReady());
+        run.Load(scene);
+        EXPECT_THAT(engine::FindObjectsOfType<AdmobAdsManager>(), ElementsAre(manager)) << scene;
+        EXPECT_TRUE(manager->IsInterstitialAdReady()) << scene << " asks for one when it appears";
+    }
+    const auto design = run.app.Events("gameanalytics", "design");
+    EXPECT_EQ(std::count(design.begin(), design.end(), "Admob_Initializing"), 1) << "the network starts once per run";
+}
+
+TEST(ShippedAdsContent, AnInterstitialOverTheGameplaySceneTakesTheFocusAndTheSoundUntilItCloses) {
+    ShippedScene run("GamePlayScene");
+    auto* probe = engine::GameObject::Create("FocusProbe")->AddComponent<FocusProbe>();
+    AdmobAdsManager* manager = engine::FindObjectOfType<AdmobAdsManager>();
+    ASSERT_TRUE(manager && manager->IsInterstitialAdReady());
+    ASSERT_FALSE(engine::AudioListener::pause);
+    manager->ShowInterstitial();
+    run.app->RunFrames(2);
+    ASSERT_TRUE(AdNetwork::Current()->fullScreen());
+    EXPECT_THAT(probe->heard, ElementsAre(false));
+    EXPECT_TRUE(engine::AudioListener::pause) << "the level controller pauses the sound when the focus goes";
+    run.app->RunFor(2.0);
+    EXPECT_THAT(probe->heard, ElementsAre(false));
+    EXPECT_TRUE(engine::AudioListener::pause);
+    AdNetwork::Current()->CloseFullScreen();
+    run.app->RunFrames(2);
+    EXPECT_THAT(probe->heard, ElementsAre(false, true));
 }
 
 struct CarrierCase {

@@ -45,7 +45,12 @@ struct GateRide {
     bool MarkerGreen(const engine::Ref<engine::Slider>& marker) {
         return marker->handleRect->gameObject()->GetComponent<engine::Graphic>()->color == engine::Color::green();
     }
-    std::vector<std::string> Events() { return sdk.Events("firebase", "event"); }
+    // The level funnel's events; the scene's ad manager writes its own to the same log.
+    std::vector<std::string> Events() {
+        std::vector<std::string> funnel = sdk.Events("firebase", "event");
+        std::erase_if(funnel, [](const std::string& name) { return name.starts_with("Admob_"); });
+        return funnel;
+    }
 
     sdk_testing::SdkTestApp sdk;
     GameObject* gate = nullptr;
