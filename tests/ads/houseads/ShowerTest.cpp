@@ -49,6 +49,20 @@ protected:
         return raw_->texture.image->rgba[0];
     }
 
+    // Steps frame by frame for `seconds` and counts the times the widget came back.
+    int Returns(double seconds) {
+        int returns = 0;
+        bool wasShown = widget_->activeSelf();
+        const double end = app().time().realtime + seconds;
+        while (app().time().realtime + 1e-9 < end) {
+            app().RunFrames(1);
+            const bool shown = widget_->activeSelf();
+            if (shown && !wasShown) ++returns;
+            wasShown = shown;
+        }
+        return returns;
+    }
+
     engine::GameObject* widget_ = nullptr;
     engine::GameObject* child_ = nullptr;
     engine::RawImage* raw_ = nullptr;
@@ -160,15 +174,24 @@ TEST_F(ShowerTest, CloseHidesForTenSecondsThenStartsOver) {
     shower->OnCrossbtn();
     app().RunFrames(1);
     EXPECT_FALSE(widget_->activeSelf());
-    RunSeconds(9.5);
-    EXPECT_FALSE(widget_->activeSelf());
-    RunSeconds(1.0);
-    EXPECT_TRUE(widget_->activeSelf());
+    EXPECT_EQ(Returns(9.5), 0);
+    EXPECT_EQ(Returns(1.0), 1);
     EXPECT_NE(ShownRed(), -1);
-    shower->OnCrossbtn();  // closing twice in a row brings it back once
+}
+
+TEST_F(ShowerTest, AClosedWidgetComesBackOnceHoweverOftenItIsClosed) {
+    HQX_AdIDs::Iconlist = {Cached("com.studio.one", 10), Cached("com.studio.two", 20)};
+    auto* shower = MakeWidget();
+    RunSeconds(1.0);
     shower->OnCrossbtn();
-    RunSeconds(10.5);
-    EXPECT_TRUE(widget_->activeSelf());
+    shower->OnCrossbtn();  // twice in a row
+    RunSeconds(4.0);
+    shower->OnCrossbtn();  // and again while it is hidden
+    EXPECT_EQ(Returns(6.5), 1);
+    // Closed again the moment it is back: a further return of the earlier closes would show now.
+    shower->OnCrossbtn();
+    EXPECT_EQ(Returns(9.5), 0);
+    EXPECT_EQ(Returns(1.0), 1);
 }
 
 }  // namespace
