@@ -7,13 +7,12 @@
 #include "ads/AdmobAdsManager.h"
 #include "ads/ShowAds.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/support/FocusProbe.h"
 #include "engine/sdk/support/SdkTestApp.h"
 #include "menus/Level_Selection.h"
 
@@ -59,18 +58,6 @@ struct ShippedScene {
 
     sdk_testing::SdkTestApp app;
 };
-
-// The focus changes a component of the scene hears, in order.
-class FocusProbe : public engine::Behaviour {
-    ENGINE_COMPONENT(FocusProbe)
-public:
-    std::vector<bool> heard;
-
-protected:
-    void OnApplicationFocus(bool hasFocus) override { heard.push_back(hasFocus); }
-};
-
-ENGINE_REGISTER_COMPONENT(FocusProbe, engine::Behaviour) {}
 
 TEST(ShippedAdsContent, TheDemoSceneOpensItsPanelWithABannerUnderTheInterstitial) {
     sdk_testing::SdkTestApp app(ShippedSettings(), testing_support::RepoContent());
@@ -120,7 +107,7 @@ TEST(ShippedAdsContent, TheFirstScenesManagerServesEveryLaterSceneAndEachAsksFor
 
 TEST(ShippedAdsContent, AnInterstitialOverTheGameplaySceneTakesTheFocusAndTheSoundUntilItCloses) {
     ShippedScene run("GamePlayScene");
-    auto* probe = engine::GameObject::Create("FocusProbe")->AddComponent<FocusProbe>();
+    auto* probe = engine::GameObject::Create("FocusProbe")->AddComponent<sdk_testing::FocusProbe>();
     AdmobAdsManager* manager = engine::FindObjectOfType<AdmobAdsManager>();
     ASSERT_TRUE(manager && manager->IsInterstitialAdReady());
     ASSERT_FALSE(engine::AudioListener::pause);

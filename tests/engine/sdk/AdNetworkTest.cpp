@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "AdTestRecorder.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ReflectionBuilder.h"
 #include "engine/sdk/AdLayout.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/FullScreenAd.h"
 #include "engine/sdk/MobileAds.h"
+#include "engine/sdk/support/FocusProbe.h"
 #include "engine/sdk/support/SdkTestApp.h"
 
 using namespace engine::sdk;
+using sdk_testing::FocusProbe;
 using sdk_testing::SdkTestApp;
 using testing::ElementsAre;
 
@@ -222,18 +222,6 @@ TEST_F(ShownAd, ARewardedInterstitialThatFindsNoFillComesWithTheErrorAndNoAd) {
 }
 
 namespace {
-
-// The focus changes a component of the game hears, in order.
-class FocusProbe : public engine::Behaviour {
-    ENGINE_COMPONENT(FocusProbe)
-public:
-    std::vector<bool> heard;
-
-protected:
-    void OnApplicationFocus(bool hasFocus) override { heard.push_back(hasFocus); }
-};
-
-ENGINE_REGISTER_COMPONENT(FocusProbe, engine::Behaviour) {}
 
 struct LeaveCase {
     std::string name;
