@@ -87,7 +87,8 @@ TEST_P(SceneARunStartsIn, HoldsTheAdManagerThatStartsTheNetworkAndLoadsAnInterst
 // Every scene a run may start in (the build's first scene, or one named on the command line) that
 // shows ads or asks for them.
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneARunStartsIn,
-                         testing::Values("Splash", "MainMenu", "GamePlayScene", "practice", "camera_demo", "ads_demo"),
+                         testing::Values("Splash", "MainMenu", "GamePlayScene", "practice", "camera_demo",
+                                         "ads_demo"),
                          [](const auto& info) { return info.param; });
 
 TEST(ShippedAdsContent, TheFirstScenesManagerServesEveryLaterSceneAndEachAsksForTheNextInterstitial) {
@@ -102,7 +103,8 @@ TEST(ShippedAdsContent, TheFirstScenesManagerServesEveryLaterSceneAndEachAsksFor
         EXPECT_TRUE(manager->IsInterstitialAdReady()) << scene << " asks for one when it appears";
     }
     const auto design = run.app.Events("gameanalytics", "design");
-    EXPECT_EQ(std::count(design.begin(), design.end(), "Admob_Initializing"), 1) << "the network starts once per run";
+    EXPECT_EQ(std::count(design.begin(), design.end(), "Admob_Initializing"), 1)
+        << "the network starts once per run";
 }
 
 TEST(ShippedAdsContent, AnInterstitialOverTheGameplaySceneTakesTheFocusAndTheSoundUntilItCloses) {

@@ -254,7 +254,8 @@ TEST_P(AdFocus, TheGameLosesFocusUnderAFullScreenAdAndGetsItBackWhenTheAdGoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ads, AdFocus,
-    testing::Values(LeaveCase{"ClosedByThePlayer", [](InterstitialAd&) { AdNetwork::Current()->CloseFullScreen(); }},
+    testing::Values(LeaveCase{"ClosedByThePlayer",
+                              [](InterstitialAd&) { AdNetwork::Current()->CloseFullScreen(); }},
                     LeaveCase{"DestroyedByTheGame", [](InterstitialAd& ad) { ad.Destroy(); }}),
     [](const auto& info) { return info.param.name; });
 
