@@ -37,7 +37,7 @@ engine::Routine HQX_AdIcon_Loader::Cache(Chain chain) {
             engine::Debug::Log("Icon not find.");
             co_return;
         }
-        if (!std::filesystem::exists(*file)) {
+        if (!HQX_PictureCache::Cached(*file)) {
             const engine::net::Download download = HQX_PictureCache::Fetch(link);
             co_await download.Done();
             if (!download.result().ok || !HQX_PictureCache::Store(*file, download.result().body)) {

@@ -103,7 +103,7 @@ void HQX_AdIcon_Shower::StartDisplay() {
 
 engine::Routine HQX_AdIcon_Shower::Prefetch() {
     const auto file = HQX_PictureCache::File(tempChild_addpackage, HQX_AdIDs::icon_linkKey.get());
-    if (file && std::filesystem::exists(*file)) {
+    if (file && HQX_PictureCache::Cached(*file)) {
         is_childimage = true;
         co_return;
     }

@@ -61,8 +61,22 @@ std::shared_ptr<engine::Image> HQX_PictureCache::Store(const std::filesystem::pa
         spdlog::warn("house ads: downloaded picture for {} refused: {}", file.filename().string(), error.what());
         return nullptr;
     }
-    if (!WriteWhole(file, bytes)) spdlog::warn("house ads: cannot write {}", file.string());
+    // The cache files are named .png: a JPEG is kept as the PNG of its pixels.
+    const bool png = engine::Image::Sniff(bytes) == engine::PictureFormat::Png;
+    if (!WriteWhole(file, png ? bytes : picture->EncodePng())) spdlog::warn("house ads: cannot write {}", file.string());
     return picture;
+}
+
+std::shared_ptr<engine::Image> HQX_PictureCache::Cached(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return nullptr;
+    try {
+        return std::make_shared<engine::Image>(engine::Image::Load(file));
+    } catch (const engine::ImageError& decodeError) {
+        spdlog::warn("house ads: cached picture dropped, to be fetched again: {}", decodeError.what());
+        std::filesystem::remove(file, error);
+        return nullptr;
+    }
 }
 
 }  // namespace game

@@ -13,7 +13,8 @@
 namespace game {
 
 // House-ad pictures in the data folder: one PNG per promoted app and kind, named package id + key
-// + ".png", kept as downloaded and never refreshed.
+// + ".png", kept as downloaded (a JPEG as the PNG of its pixels) and refreshed only once it no longer
+// decodes.
 class HQX_PictureCache {
 public:
     // Whether a package id may name a cache file; a refused one is logged. Ids come from downloaded
@@ -25,6 +26,10 @@ public:
 
     // Downloads the picture of a promotion link from its download address.
     static engine::net::Download Fetch(std::string_view link);
+
+    // The cached picture of a file, or null when there is none; a file that no longer decodes is
+    // removed, so that the picture is fetched again.
+    static std::shared_ptr<engine::Image> Cached(const std::filesystem::path& file);
 
     // Checks that the downloaded bytes are a picture, then writes them as received, through a
     // temporary file so that a crash never leaves half a picture to be shown forever. Returns the

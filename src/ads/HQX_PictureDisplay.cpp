@@ -21,14 +21,8 @@ void Show(const engine::Ref<engine::RawImage>& image, std::shared_ptr<engine::Im
 
 engine::Routine ShowPicture(PictureDisplay display) {
     const auto file = HQX_PictureCache::File(display.package, display.key);
-    if (file && std::filesystem::exists(*file)) {
-        try {
-            *display.tex = engine::Image::Load(*file);
-        } catch (const engine::ImageError& error) {
-            engine::Debug::Log(std::string("ex-") + error.what());
-            display.onMissing();
-            co_return;
-        }
+    if (const auto cached = file ? HQX_PictureCache::Cached(*file) : nullptr) {
+        *display.tex = std::move(*cached);
         Show(display.image, display.tex);
         co_return;
     }

@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 
+// Far deeper than any scene needs, far shallower than the loader's recursion could bear.
+constexpr int kMaxDepth = 64;
+
 const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position",
                                               "rotation", "scale", "components", "children", "include"};
 const std::vector<std::string> kIncludeKeys = {"include", "name", "active", "position", "rotation", "scale"};
@@ -50,9 +53,15 @@ nlohmann::json ContentLibrary::ReadJson(const std::string& relativePath) const {
     if (!in) throw ContentError(relativePath, "", "", "cannot open " + (root_ / rel).string());
     std::stringstream text;
     text << in.rdbuf();
+    // The parser itself nests nothing on the stack, but every reader of its result does.
+    const auto limitDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxDepth)
+            throw ContentError(relativePath, "", "", "nested more than " + std::to_string(kMaxDepth) + " levels deep");
+        return true;
+    };
     try {
-        return nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
+        return nlohmann::json::parse(text.str(), limitDepth, true, /*ignore_comments=*/true);
+    } catch (const nlohmann::json::exception& e) {
         throw ContentError(relativePath, "", "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -88,9 +88,41 @@ Component* CopyContext::map(Component* original) const {
 
 namespace detail {
 
+namespace {
+
+constexpr std::size_t kShownCharacters = 40;
+
+// Appends the text of a value until `out` holds `limit` characters, going at most `depth` levels
+// down: a value from outside may be huge or nested far deeper than the stack allows.
+void appendStart(const nlohmann::json& value, std::string& out, std::size_t limit, int depth) {
+    constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+    if (value.is_string()) {
+        out += nlohmann::json(value.get_ref<const std::string&>().substr(0, limit)).dump(-1, ' ', false, kReplace);
+        return;
+    }
+    if (!value.is_structured()) {
+        out += value.dump();
+        return;
+    }
+    const bool array = value.is_array();
+    out += array ? '[' : '{';
+    for (auto it = value.begin(); it != value.end() && out.size() < limit; ++it) {
+        if (it != value.begin()) out += ',';
+        if (!array) out += nlohmann::json(it.key().substr(0, limit)).dump(-1, ' ', false, kReplace) + ':';
+        if (depth > 0)
+            appendStart(*it, out, limit, depth - 1);
+        else
+            out += "...";
+    }
+    out += array ? ']' : '}';
+}
+
+}  // namespace
+
 std::string describe(const nlohmann::json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    std::string text;
+    appendStart(value, text, kShownCharacters, /*depth=*/8);
+    if (text.size() > kShownCharacters) text = text.substr(0, kShownCharacters - 3) + "...";
     return std::string(value.type_name()) + " " + text;
 }
 

@@ -24,6 +24,12 @@ struct LineError {
     std::string problem;
 };
 
+// What an error message quotes of a script's text: a line may be megabytes long.
+std::string Excerpt(std::string_view text) {
+    constexpr size_t kShown = 40;
+    return text.size() <= kShown ? std::string(text) : std::string(text.substr(0, kShown)) + "...";
+}
+
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> out;
     size_t i = 0;
@@ -40,7 +46,7 @@ double Number(std::string_view token, std::string_view what) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
     if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
-        throw LineError{fmt::format("{} \"{}\" is not a number", what, token)};
+        throw LineError{fmt::format("{} \"{}\" is not a number", what, Excerpt(token))};
     return value;
 }
 
@@ -77,7 +83,7 @@ class Parser {
         step.time = Number(tokens[0], "time");
         if (step.time < 0.0) throw LineError{"times start at 0"};
         if (step.time < lastTime_)
-            throw LineError{fmt::format("time {} is before the previous line's {}", tokens[0], lastTime_)};
+            throw LineError{fmt::format("time {} is before the previous line's {}", Excerpt(tokens[0]), lastTime_)};
         lastTime_ = step.time;
         if (tokens.size() < 2) throw LineError{"a verb must follow the time"};
         const std::string_view verb = tokens[1];
@@ -95,7 +101,7 @@ class Parser {
         } else if (verb == "focus") {
             Expect(args, 1, verb, "lost or gained");
             if (args[0] != "lost" && args[0] != "gained")
-                throw LineError{fmt::format("focus is lost or gained, not \"{}\"", args[0])};
+                throw LineError{fmt::format("focus is lost or gained, not \"{}\"", Excerpt(args[0]))};
             step.action = args[0] == "lost" ? Action::FocusLost : Action::FocusGained;
         } else if (verb == "pause" || verb == "resume") {
             Expect(args, 0, verb, "");
@@ -104,7 +110,7 @@ class Parser {
             throw LineError{
                 fmt::format("unknown verb \"{}\" (throttle, brake, left, right, key, tap, press, release, "
                             "focus, pause, resume)",
-                            verb)};
+                            Excerpt(verb))};
         }
         return step;
     }
@@ -112,14 +118,14 @@ class Parser {
     static void Expect(const std::vector<std::string_view>& args, size_t count, std::string_view verb,
                        std::string_view what) {
         if (args.size() > count)
-            throw LineError{fmt::format("unexpected \"{}\" after {}", args[count], verb)};
+            throw LineError{fmt::format("unexpected \"{}\" after {}", Excerpt(args[count]), verb)};
         if (args.size() < count) throw LineError{fmt::format("{} needs {}", verb, what)};
     }
 
     static Action UpOrDown(std::string_view word) {
         if (word == "down") return Action::KeyDown;
         if (word == "up") return Action::KeyUp;
-        throw LineError{fmt::format("expected down or up, got \"{}\"", word)};
+        throw LineError{fmt::format("expected down or up, got \"{}\"", Excerpt(word))};
     }
 
     static void ParseKey(std::vector<std::string_view> args, InputScriptStep& step) {
@@ -133,7 +139,7 @@ class Parser {
         std::string name(args.front());
         for (size_t i = 1; i < args.size(); ++i) name.append(" ").append(args[i]);
         const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
-        if (code == SDLK_UNKNOWN) throw LineError{fmt::format("unknown key \"{}\"", name)};
+        if (code == SDLK_UNKNOWN) throw LineError{fmt::format("unknown key \"{}\"", Excerpt(name))};
         step.key = SDL_GetKeyName(code);
     }
 
@@ -143,36 +149,42 @@ class Parser {
         const Vector2 point{static_cast<float>(Number(args[0], "x")),
                             static_cast<float>(Number(args[1], "y"))};
         if (point.x < 0 || point.x > kReferenceWidth || point.y < 0 || point.y > kReferenceHeight)
-            throw LineError{fmt::format("{} {} is outside the 1280x720 screen", args[0], args[1])};
+            throw LineError{fmt::format("{} {} is outside the 1280x720 screen", Excerpt(args[0]), Excerpt(args[1]))};
         step.point = point;
         const auto key = std::pair{point.x, point.y};
         if (verb == "release") {
             auto held = held_.find(key);
             if (held == held_.end())
-                throw LineError{fmt::format("nothing is pressed at {} {}", args[0], args[1])};
+                throw LineError{fmt::format("nothing is pressed at {} {}", Excerpt(args[0]), Excerpt(args[1]))};
             step.action = Action::PointerUp;
             step.pointer = held->second;
+            freed_.insert(held->second);
             held_.erase(held);
             return;
         }
         if (verb == "press" && held_.contains(key))
-            throw LineError{fmt::format("{} {} is already pressed", args[0], args[1])};
+            throw LineError{fmt::format("{} {} is already pressed", Excerpt(args[0]), Excerpt(args[1]))};
         step.action = verb == "tap" ? Action::Tap : Action::PointerDown;
         step.pointer = FreePointer();
-        if (verb == "press") held_[key] = step.pointer;
+        if (verb == "press") Hold(key, step.pointer);
     }
 
-    // Touches are numbered from 1; a lifted finger's number is used again, as on a phone.
-    int FreePointer() const {
-        std::set<int> used;
-        for (const auto& [point, pointer] : held_) used.insert(pointer);
-        int pointer = 1;
-        while (used.contains(pointer)) ++pointer;
-        return pointer;
+    // Touches are numbered from 1; a lifted finger's number is used again, as on a phone. Every
+    // number below next_ is held or freed.
+    int FreePointer() const { return freed_.empty() ? next_ : *freed_.begin(); }
+
+    void Hold(std::pair<float, float> point, int pointer) {
+        held_[point] = pointer;
+        if (pointer == next_)
+            ++next_;
+        else
+            freed_.erase(pointer);
     }
 
     double lastTime_ = 0.0;
     std::map<std::pair<float, float>, int> held_;
+    std::set<int> freed_;
+    int next_ = 1;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -12,18 +13,35 @@
 
 namespace engine {
 
+namespace {
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::initializer_list<std::uint8_t> signature) {
+    return bytes.size() >= signature.size() && std::equal(signature.begin(), signature.end(), bytes.begin());
+}
+
+}  // namespace
+
+PictureFormat Image::Sniff(std::span<const std::uint8_t> bytes) {
+    if (StartsWith(bytes, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'})) return PictureFormat::Png;
+    if (StartsWith(bytes, {0xff, 0xd8, 0xff})) return PictureFormat::Jpeg;
+    return PictureFormat::Other;
+}
+
 Image Image::Decode(std::span<const std::uint8_t> bytes) {
+    // stb reads many more formats, some of whose headers (a top-down bitmap's negative height) slip
+    // past any size check; pictures here are only ever PNG or JPEG.
+    if (Sniff(bytes) == PictureFormat::Other) throw ImageError("not a readable picture: neither PNG nor JPEG");
     int w = 0, h = 0, channels = 0;
     // The header first: stb reads some headers whole that it cannot describe.
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
         throw ImageError(std::string("not a readable picture: ") + stbi_failure_reason());
+    // A picture of no pixels is no picture.
+    if (w <= 0 || h <= 0) throw ImageError("not a readable picture: no pixels");
     if (static_cast<long long>(w) * h > kMaxPixels)
         throw ImageError("not a readable picture: larger than " + std::to_string(kMaxPixels) + " pixels");
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4), stbi_image_free);
     if (!pixels) throw ImageError(std::string("not a readable picture: ") + stbi_failure_reason());
-    // stb accepts some headers of no rows or columns; a picture of no pixels is no picture.
-    if (w <= 0 || h <= 0) throw ImageError("not a readable picture: no pixels");
     Image image(w, h);
     std::copy_n(pixels.get(), image.rgba.size(), image.rgba.begin());
     return image;

@@ -13,6 +13,8 @@ struct ImageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+enum class PictureFormat { Png, Jpeg, Other };
+
 // Pixels in memory, RGBA8, rows from the top.
 struct Image {
     int width = 0;
@@ -29,7 +31,9 @@ struct Image {
     // Pictures come from downloads too: a few header bytes must not claim gigabytes.
     static constexpr long long kMaxPixels = 4096LL * 4096LL;
 
-    // PNG (or any format stb_image reads) from bytes or a file, of at most kMaxPixels. Throws ImageError.
+    // The format the bytes' signature names.
+    static PictureFormat Sniff(std::span<const std::uint8_t> bytes);
+    // A PNG or JPEG picture from bytes or a file, of at most kMaxPixels. Throws ImageError.
     static Image Decode(std::span<const std::uint8_t> bytes);
     static Image Load(const std::filesystem::path& file);
     // PNG bytes of this image. Throws ImageError for an empty image.

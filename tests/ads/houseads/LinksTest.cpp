@@ -9,6 +9,7 @@
 #include "ads/HQX_Links.h"
 #include "ads/HQX_PictureCache.h"
 #include "ads/HQX_StorePage.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -82,6 +83,20 @@ TEST_F(CacheFileTest, StoresOnlyPicturesAndExactlyTheBytesReceived) {
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), png);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data_.path()), {}), 1) << "a temporary file stayed";
+}
+
+TEST_F(CacheFileTest, AJpegIsCachedAsThePngOfItsPixels) {
+    StartApp();
+    const auto file = *game::HQX_PictureCache::File("com.studio.game", "#icon");
+    engine::Image gray(4, 2);
+    std::fill(gray.rgba.begin(), gray.rgba.end(), std::uint8_t{128});
+    const std::vector<std::uint8_t> jpeg = testing_support::JpegBytes(gray);
+    const auto picture = game::HQX_PictureCache::Store(file, jpeg);
+    ASSERT_NE(picture, nullptr);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> cached{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(engine::Image::Sniff(cached), engine::PictureFormat::Png);
+    EXPECT_EQ(game::HQX_PictureCache::Cached(file)->rgba, picture->rgba);
 }
 
 TEST_F(CacheFileTest, TheStorePageCarriesThePackageAsItsId) {

@@ -66,6 +66,18 @@ TEST_F(LoaderTest, CachedPicturesAreNotFetchedAgain) {
     EXPECT_EQ(FileText(CacheFile("com.studio.one", "#icon")), houseads_test::PictureBytes(99));
 }
 
+TEST_F(LoaderTest, ACachedPictureThatNoLongerDecodesIsFetchedAgain) {
+    const std::string link = ServePicture("com.studio.one", 30);
+    const std::string cut = houseads_test::PictureBytes(99).substr(0, 20);
+    std::ofstream(CacheFile("com.studio.one", "#icon"), std::ios::binary) << cut;
+    HQX_AdIDs::Iconlist = {link};
+    StartLoader();
+    ASSERT_TRUE(StepUntil(LoaderGone));
+    EXPECT_EQ(PictureRequests("com.studio.one"), 1);
+    EXPECT_EQ(FileText(CacheFile("com.studio.one", "#icon")), houseads_test::PictureBytes(30));
+    EXPECT_TRUE(HQX_AdIDs::icon_firstload);
+}
+
 TEST_F(LoaderTest, AFailedPictureEndsTheChainForTheRun) {
     for (const bool servedButNotAPicture : {false, true}) {
         SCOPED_TRACE(servedButNotAPicture ? "not a picture" : "missing");

@@ -2,6 +2,7 @@
 
 #include "Journal.h"
 #include "engine/core/ContentLibrary.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "support/TestApp.h"
@@ -84,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadContent,
     ::testing::Values(
         BadCase{"broken json", R"({"objects": [ )", "scenes/Test.json: not valid JSON"},
+        BadCase{"number beyond any float", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
+                "scenes/Test.json: not valid JSON"},
         BadCase{"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                 "scenes/Test.json: A: Nope: unknown component type"},
         BadCase{"unknown field", R"({"objects": [{"name": "A", "children": [{"name": "B",
@@ -114,6 +117,29 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+TEST_F(Content, ContentNestedTooDeeplyIsAnErrorNotACrash) {
+    std::string deep = R"({"objects": [)";
+    for (int i = 0; i < 100000; ++i) deep += R"({"name": "A", "children": [)";
+    for (int i = 0; i < 100000; ++i) deep += "]}";
+    deep += "]}";
+    try {
+        Load(deep);
+        FAIL() << "loaded without complaint";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("scenes/Test.json: nested more than 64 levels deep"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(DescribeValue, ShowsOnlyTheStartOfAHugeOrDeepValue) {
+    nlohmann::json deep = nlohmann::json::array();
+    for (int i = 0; i < 100000; ++i) deep = nlohmann::json::array({std::move(deep)});
+    EXPECT_EQ(detail::describe(deep), "array [[[[[[[[[...]]]]]]]]]");
+    EXPECT_EQ(detail::describe(nlohmann::json(std::string(10'000'000, 'x'))).size(), 47u);
+    EXPECT_EQ(detail::describe(nlohmann::json{{"a", {1, 2}}, {"b", "c"}}), R"(object {"a":[1,2],"b":"c"})");
+    EXPECT_EQ(detail::describe(nlohmann::json::array({1, 2, 3})), "array [1,2,3]");
+}
 
 TEST_F(Content, PrefabsAreTemplatesThatNeverRunThemselves) {
     core_test::journal().clear();

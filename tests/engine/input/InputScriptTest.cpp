@@ -115,6 +115,25 @@ TEST(InputScript, HeldTouchesGetTheirOwnPointersAndReleaseTheirOwn) {
     EXPECT_EQ(script.steps[4].line, 5);
 }
 
+TEST(InputScript, TheLowestLiftedNumberIsUsedFirst) {
+    const auto script = ParseInputScript(
+        "1 press 10 10\n1 press 20 20\n1 press 30 30\n"
+        "2 release 20 20\n2 release 10 10\n"
+        "3 press 40 40\n3 press 50 50\n3 tap 1 1\n3 press 60 60\n");
+    std::vector<int> pointers;
+    for (const auto& step : script.steps) pointers.push_back(step.pointer);
+    EXPECT_EQ(pointers, (std::vector<int>{1, 2, 3, 2, 1, 1, 2, 4, 4}));
+}
+
+TEST(InputScript, AnErrorQuotesOnlyTheStartOfAHugeLine) {
+    try {
+        ParseInputScript("1 key " + std::string(10'000'000, 'x'));
+        FAIL() << "accepted";
+    } catch (const InputScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "line 1: unknown key \"" + std::string(40, 'x') + "...\"");
+    }
+}
+
 TEST(InputScript, CommentsAndBlankLinesAreSkipped) {
     const auto script = ParseInputScript("# a demo run\n\n   \n0.5 throttle down # go\n");
     ASSERT_EQ(script.steps.size(), 1u);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/render/Image.h"
+#include "support/Pictures.h"
 #include "support/TestApp.h"
 
 namespace engine::test {
@@ -48,6 +49,39 @@ TEST(ImagePng, BrokenOrMissingInputIsAnImageError) {
     EXPECT_THROW(Image::Decode(huge), ImageError);
     EXPECT_THROW(Image::Load(dir.path() / "absent.png"), ImageError);
     EXPECT_THROW(Image().EncodePng(), ImageError);
+}
+
+TEST(ImagePng, OnlyPngAndJpegAreRead) {
+    const Image jpeg = Image::Decode(testing_support::JpegBytes(Gradient(6, 4)));
+    EXPECT_EQ(jpeg.width, 6);
+    EXPECT_EQ(jpeg.height, 4);
+    EXPECT_EQ(Image::Sniff(testing_support::JpegBytes(Gradient(1, 1))), PictureFormat::Jpeg);
+    EXPECT_EQ(Image::Sniff(Gradient(1, 1).EncodePng()), PictureFormat::Png);
+
+    // 54 bytes of a top-down bitmap 16384 pixels wide and -16384 high: the product of the header's
+    // numbers is negative, and stb would allocate gigabytes for it.
+    std::vector<std::uint8_t> topDown(54, 0);
+    const auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            topDown[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    topDown[0] = 'B';
+    topDown[1] = 'M';
+    put32(2, 54);                                      // file size
+    put32(10, 54);                                     // pixels start
+    put32(14, 40);                                     // info header size
+    put32(18, 16384);                                  // width
+    put32(22, static_cast<std::uint32_t>(-16384));     // height, negative: rows from the top
+    topDown[26] = 1;                                   // planes
+    topDown[28] = 24;                                  // bits per pixel
+    // A whole one-pixel GIF, which stb would read.
+    const std::vector<std::uint8_t> gif{'G', 'I',  'F',  '8',  '9', 'a', 1, 0,    1, 0, 0x80, 0,
+                                        0,   0xff, 0xff, 0xff, 0,   0,   0, 0x2c, 0, 0, 0,    0,
+                                        1,   0,    1,    0,    0,   2,   2, 0x44, 1, 0, ';'};
+    for (const auto& bytes : {topDown, gif}) {
+        EXPECT_EQ(Image::Sniff(bytes), PictureFormat::Other);
+        EXPECT_THROW(Image::Decode(bytes), ImageError);
+    }
 }
 
 TEST(ImagePng, FailedSaveLeavesNoFileBehind) {
