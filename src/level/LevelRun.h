@@ -27,9 +27,9 @@ void StartLevelRun(engine::Application& app, int level, std::optional<int> bike)
 // first two and counts as a crash.
 bool RunReached(std::string_view until);
 
-// The game's fields of a run report: coins_delta, and in a run of the
-// gameplay scene level, outcome (finished, failed, crashed, running), clock,
-// bike, flips, respawns and, once rated, stars.
+// The game's fields of a run report: always coins_delta; while a GameManager
+// runs also outcome (finished, failed, crashed, running), clock, bike, flips,
+// respawns, stars once the run is rated, and level in the gameplay scene.
 void DescribeRun(nlohmann::json& report);
 
 }  // namespace game
