@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,10 +117,10 @@ void CopyContentWithTwoLevels(const std::filesystem::path& to) {
     const auto scene = to / "scenes" / "GamePlayScene.json";
     std::stringstream text;
     text << std::ifstream(scene).rdbuf();
-    const std::string cut =
-        std::regex_replace(text.str(), std::regex(R"("levels": \[[^\]]*\])"),
-                           R"("levels": ["Level01", "Level02"])", std::regex_constants::format_first_only);
-    ASSERT_NE(cut, text.str()) << "no levels list in " << scene;
+    std::string cut = text.str();
+    const auto list = cut.find(R"("levels": [)");
+    ASSERT_NE(list, std::string::npos) << "no levels list in " << scene;
+    cut.replace(list, cut.find(']', list) + 1 - list, R"("levels": ["Level01", "Level02"])");
     std::ofstream(scene, std::ios::trunc) << cut;
 }
 
