@@ -11,7 +11,8 @@ namespace app {
 namespace {
 
 std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "stuntbike";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "stuntbike";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "stuntbike";
     return std::filesystem::current_path() / "stuntbike-data";
@@ -22,7 +23,9 @@ std::filesystem::path defaultContentDir() {
     return STUNTBIKE_CONTENT_DIR;
 }
 
-bool namesRunEnd(const std::string& text) { return text == "finish" || text == "crash"; }
+bool namesRunEnd(const std::string& text) {
+    return text == "finish" || text == "complete" || text == "crash";
+}
 
 const CLI::Validator positiveSecondsOrEnd(
     [](std::string& text) -> std::string {
@@ -33,10 +36,10 @@ const CLI::Validator positiveSecondsOrEnd(
             if (used == text.size() && value > 0.0 && std::isfinite(value)) return {};
         } catch (const std::exception&) {
         }
-        return "expected \"finish\", \"crash\", \"end\" or a number of seconds greater than 0, got \"" + text +
-               "\"";
+        return R"(expected "finish", "complete", "crash", "end" or a number of seconds greater than 0, got ")" +
+               text + "\"";
     },
-    "finish|crash|end|SECONDS");
+    "finish|complete|crash|end|SECONDS");
 
 }  // namespace
 
@@ -47,7 +50,8 @@ RunOptions ParseCommandLine(int argc, char** argv) {
 
     CLI::App cli{"Stunt Bike: a side-view motorbike stunt game.", "stuntbike"};
     cli.set_version_flag("--version", std::string("stuntbike ") + STUNTBIKE_VERSION);
-    auto* scene = cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene");
+    auto* scene =
+        cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene");
     auto* level = cli.add_option("--level", options.level, "Start the gameplay scene on level N")
                       ->check(CLI::PositiveNumber)
                       ->excludes(scene)
@@ -56,30 +60,37 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->needs(level)
         ->type_name("B");
-    cli.add_flag("--headless", options.headless, "No window and no audio device; a virtual clock, as fast as possible");
+    cli.add_flag("--headless", options.headless,
+                 "No window and no audio device; a virtual clock, as fast as possible");
     std::optional<std::string> until;
-    cli.add_option("--until", until,
-                   "Stop at the run's finish, at its crash, after SECONDS of running time, or at the end of the --inputs "
-                   "script")
+    cli.add_option(
+           "--until", until,
+           "Stop at the run's finish, once its results are paid (complete), at its crash, after SECONDS of "
+           "running time, or at the end of the --inputs script")
         ->check(positiveSecondsOrEnd)
-        ->type_name("finish|crash|end|SECONDS");
+        ->type_name("finish|complete|crash|end|SECONDS");
     cli.add_option("--inputs", options.inputsFile, "Play a timed input script (see docs/engine/input.md)")
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
-    cli.add_option("--report", options.reportPath, "Write a JSON summary of the run to FILE, or - for standard output")
+    cli.add_option("--report", options.reportPath,
+                   "Write a JSON summary of the run to FILE, or - for standard output")
         ->type_name("FILE|-");
-    cli.add_option("--data-dir", options.dataDir, "Where saved progress, caches and logs live")->type_name("DIR");
+    cli.add_option("--data-dir", options.dataDir, "Where saved progress, caches and logs live")
+        ->type_name("DIR");
     cli.add_option("--content-dir", options.contentDir, "The game's content folder")
         ->check(CLI::ExistingDirectory)
         ->type_name("DIR");
-    auto* screenshot = cli.add_option("--screenshot", options.screenshotPath,
-                                      "Write the frame at --at SECONDS as a PNG; headless without --until, stop then")
-                           ->type_name("FILE");
-    cli.add_option("--at", options.screenshotAt, "Running time of the --screenshot frame (default: the first frame)")
+    auto* screenshot =
+        cli.add_option("--screenshot", options.screenshotPath,
+                       "Write the frame at --at SECONDS as a PNG; headless without --until, stop then")
+            ->type_name("FILE");
+    cli.add_option("--at", options.screenshotAt,
+                   "Running time of the --screenshot frame (default: the first frame)")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot)
         ->type_name("SECONDS");
-    cli.add_option("--config", options.configFile, "Settings file; its values replace those of content/settings.json")
+    cli.add_option("--config", options.configFile,
+                   "Settings file; its values replace those of content/settings.json")
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
 

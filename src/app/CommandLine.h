@@ -13,7 +13,7 @@ struct RunOptions {
     bool headless = false;
     std::optional<double> untilSeconds;      // stop after this much running time (a pause does not hold it)
     bool untilScriptEnd = false;             // --until end: stop when the input script has played
-    std::optional<std::string> untilRunEnd;  // --until finish|crash: stop when the run comes to it
+    std::optional<std::string> untilRunEnd;  // --until finish|complete|crash: stop when the run comes to it
     std::optional<std::filesystem::path> inputsFile;
     std::optional<std::string> reportPath;   // "-" for standard output
     std::filesystem::path dataDir;

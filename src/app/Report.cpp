@@ -3,11 +3,14 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/sdk/Firebase.h"
 #include "engine/storage/KeyValueStore.h"
 #include "level/LevelRun.h"
 
@@ -21,6 +24,9 @@ nlohmann::json BuildReport(engine::Application& app, const RunOutcome& outcome) 
     report["sim_seconds"] = t.realtime;
     report["wall_seconds"] = outcome.wallSeconds;
     game::DescribeRun(report);
+    // Every event reaches Firebase (the funnel, the ad steps and the device probe), so its list is the run's.
+    const auto* firebase = app.GetSystem<engine::sdk::FirebaseBackend>();
+    report["events"] = firebase ? firebase->eventNames() : std::vector<std::string>{};
     if (outcome.quit && report.value("outcome", "") == "running") report["outcome"] = "quit";
     nlohmann::json keys = nlohmann::json::object();
     for (const auto& [key, value] : app.store().changes()) {

@@ -36,7 +36,7 @@ constexpr std::chrono::duration<double> kShortestWindowedFrame{1.0 / 120.0};
 // so the frame captured is an ordinary one.
 constexpr double kScreenshotLead = 0.1;
 
-// --until finish|crash gives up after this much running time: a run that never gets there ends "running".
+// --until finish|complete|crash gives up after this much running time; the run then ends "running".
 constexpr double kLongestRunToAnEnd = 900.0;
 
 // Window size and mode from the settings' optional "window" object.
@@ -96,6 +96,7 @@ int Run(const RunOptions& options) {
         // Input is read from the first frame on, and a script's bad line is reported before anything runs.
         auto& input = engine::InputSystem::Of(game);
         if (options.inputsFile) input.Play(engine::LoadInputScript(*options.inputsFile));
+        game::BeginRunReport();
         if (options.level) {
             try {
                 game::StartLevelRun(game, *options.level, options.bike);

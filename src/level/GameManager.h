@@ -155,6 +155,7 @@ public:
     int bikNumbr = 0;  // the scene's bike when the garage chose none
     bool isCompleted = false;  // true: the level clock stands still
     bool isFinished = false;
+    bool rewardPaid = false;  // the count-up has added the reward to the balance
     bool isFailRewarded = false;
     bool upgrade = false;
     bool isFirstTime = true;  // until the app first loses focus

@@ -140,6 +140,7 @@ engine::Routine GameManager::complete_panel_coins_scenerio() {
     }
     totalText->text = std::to_string(totalCoins);
     PlayerPrefs::SetInt("Coins", PlayerPrefs::GetInt("Coins") + totalCoins);
+    rewardPaid = true;
     CoinSound->Stop();
     co_await engine::WaitForSeconds{0.15f};
 

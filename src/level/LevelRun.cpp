@@ -3,16 +3,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "analytics/CustomAnalytics.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Statics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
+#include "level/RespawnPlacement.h"
 #include "menus/Level_Selection.h"
 #include "menus/MainMenu.h"
 #include "menus/bike_Selection.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr const char* kGameplayScene = "GamePlayScene";
 
+engine::Static<int> startingCoins{0};
+
 std::string outcome(const GameManager* run) {
     if (BodyTrigger::finish || (run && (run->isFinished || IsShown(run->LevelCompletepanel)))) return "finished";
     if (run && IsShown(run->LevelFailedPanel)) return "failed";
@@ -35,6 +39,10 @@ std::string outcome(const GameManager* run) {
 const GameManager* currentRun() { return GameManager::instance.get().get(); }
 
 }  // namespace
+
+void BeginRunReport() {
+    startingCoins = engine::PlayerPrefs::GetInt("Coins");
+}
 
 void StartLevelRun(engine::Application& app, int level, std::optional<int> bike) {
     Level_Selection::levelindex = level;
@@ -48,22 +56,26 @@ void StartLevelRun(engine::Application& app, int level, std::optional<int> bike)
     if (!run) throw std::invalid_argument(std::string(kGameplayScene) + " has no GameManager");
     const int levels = static_cast<int>(run->levels.size());
     if (level < 1 || level > levels)
-        throw std::invalid_argument("--level: " + std::string(kGameplayScene) + " has levels 1 to " +
-                                    std::to_string(levels) + ", not " + std::to_string(level));
+        throw std::invalid_argument("--level " + std::to_string(level) +
+                                    ": the gameplay scene holds levels 1 to " + std::to_string(levels));
     const int bikes = static_cast<int>(run->playerBikessssss.size());
     if (bike && (*bike < 0 || *bike >= bikes))
-        throw std::invalid_argument("--bike: " + std::string(kGameplayScene) + " has bikes 0 to " +
-                                    std::to_string(bikes - 1) + ", not " + std::to_string(*bike));
+        throw std::invalid_argument("--bike " + std::to_string(*bike) +
+                                    ": the gameplay scene holds bikes 0 to " + std::to_string(bikes - 1));
 }
 
 bool RunReached(std::string_view until) {
-    const std::string now = outcome(currentRun());
+    const GameManager* run = currentRun();
+    const std::string now = outcome(run);
     if (until == "finish") return now == "finished" || now == "failed";
+    if (until == "complete") return (run && run->rewardPaid) || now == "failed";
     if (until == "crash") return now == "crashed" || now == "failed";
     return false;
 }
 
 void DescribeRun(nlohmann::json& report) {
+    report["coins_delta"] =
+        static_cast<long long>(engine::PlayerPrefs::GetInt("Coins")) - startingCoins.get();
     const GameManager* run = currentRun();
     if (!run) return;
     if (engine::SceneManager::GetActiveScene().name() == kGameplayScene) report["level"] = Level_Selection::levelindex.get();
@@ -78,7 +90,9 @@ void DescribeRun(nlohmann::json& report) {
     }
     report["front_flips"] = run->front_flips;
     report["back_flips"] = run->back_flips;
-    report["events"] = CustomAnalytics::sent.get();
+    report["respawns"] = RespawnsPlaced();
+    // The stars are rated as the completion panel opens; before that they are only the run's start value.
+    if (IsShown(run->LevelCompletepanel)) report["stars"] = GameManager::star.get();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "analytics/FunnelEvents.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
 #include "engine/math/Quaternion.h"
 #include "level/Checkpoint.h"
 #include "level/CheckpointMarkers.h"
@@ -15,6 +16,8 @@ namespace {
 
 // From this level on the bike comes back two metres past the checkpoint.
 constexpr int kFirstLevelRespawningAhead = 20;
+
+engine::Static<int> respawnsPlaced{0};
 
 engine::Transform& StartPoint(const GameManager& manager, int level) {
     return Required(manager.playerbikepos->transform()->GetChild(level - 1), "the level's start point");
@@ -38,8 +41,13 @@ void PlaceBikeForRun(GameManager& manager) {
     }
     engine::Transform& bike = *manager.playerBike->transform();
     bike.SetPositionAndRotation(RespawnPosition(manager, level), engine::Quaternion::identity());
+    ++respawnsPlaced;
     FunnelEvents::Respawned(level, GameManager::cp);
     ColourCheckpointMarkers(manager, Checkpoint::lastCheckPoint);
+}
+
+int RespawnsPlaced() {
+    return respawnsPlaced;
 }
 
 }  // namespace game

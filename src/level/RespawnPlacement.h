@@ -10,4 +10,7 @@ class GameManager;
 // passed markers green again.
 void PlaceBikeForRun(GameManager& manager);
 
+// The respawns placed since the application started (for run reports).
+int RespawnsPlaced();
+
 }  // namespace game

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "support/RunProgram.h"
@@ -9,10 +15,12 @@ namespace {
 
 using Result = testing_support::ProgramResult;
 
-Result RunGame(const std::string& arguments) { return testing_support::RunProgram(STUNTBIKE_BINARY, arguments); }
+Result RunGame(const std::string& arguments) {
+    return testing_support::RunProgram(STUNTBIKE_BINARY, arguments);
+}
 
 class CommandLine : public ::testing::Test {
-protected:
+  protected:
     std::string common() const {
         return "--headless --data-dir '" + data.path().string() + "' --content-dir '" +
                testing_support::RepoContent().string() + "' ";
@@ -23,9 +31,8 @@ protected:
 TEST_F(CommandLine, AHeadlessRunReportsItself) {
     const Result r = RunGame(common() + "--scene Splash --until 3 --report -");
     ASSERT_EQ(r.status, 0) << r.output;
-    const auto start = r.output.find('{');
-    ASSERT_NE(start, std::string::npos) << r.output;
-    const auto report = nlohmann::json::parse(r.output.substr(start, r.output.rfind('}') - start + 1));
+    const nlohmann::json report = testing_support::ReportIn(r.output);
+    ASSERT_TRUE(report.is_object()) << r.output;
     EXPECT_EQ(report["scene"], "Splash");
     EXPECT_EQ(report["frames"], 180);
     EXPECT_NEAR(report["sim_seconds"].get<double>(), 3.0, 1e-6);
@@ -35,12 +42,86 @@ TEST_F(CommandLine, AHeadlessRunReportsItself) {
 }
 
 TEST_F(CommandLine, UntilEndStopsWhenTheScriptHasPlayed) {
-    const auto script = data.Write("short.inputs", "# hold the throttle for a second\n0.2 throttle down\n1.0 throttle up\n");
-    const Result r = RunGame(common() + "--scene Splash --inputs '" + script.string() + "' --until end --report -");
+    const auto script =
+        data.Write("short.inputs", "# hold the throttle for a second\n0.2 throttle down\n1.0 throttle up\n");
+    const Result r =
+        RunGame(common() + "--scene Splash --inputs '" + script.string() + "' --until end --report -");
     ASSERT_EQ(r.status, 0) << r.output;
-    const auto start = r.output.find('{');
-    const auto report = nlohmann::json::parse(r.output.substr(start, r.output.rfind('}') - start + 1));
+    const nlohmann::json report = testing_support::ReportIn(r.output);
     EXPECT_NEAR(report["sim_seconds"].get<double>(), 1.0, 0.05);
+}
+
+// The names in `events` that start with `prefix`, in order.
+std::vector<std::string> EventsStartingWith(const nlohmann::json& report, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& event : report["events"])
+        if (event.get<std::string>().starts_with(prefix)) names.push_back(event);
+    return names;
+}
+
+TEST_F(CommandLine, UntilCompleteStopsOnceTheResultsArePaid) {
+    const std::string demo = (testing_support::RepoContent() / "levels" / "demo" / "level01.inputs").string();
+    const std::string arguments = common() + "--level 1 --inputs '" + demo + "' --until complete --report -";
+    // Twice on one store: the second report's coins_delta is that run's pay, not the balance.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const Result r = RunGame(arguments);
+        ASSERT_EQ(r.status, 0) << r.output;
+        const nlohmann::json report = testing_support::ReportIn(r.output);
+        ASSERT_TRUE(report.is_object()) << r.output;
+        EXPECT_EQ(report["outcome"], "finished");
+        EXPECT_EQ(report["respawns"], 0);
+        const int stars = report["stars"];
+        EXPECT_GE(stars, 1);
+        EXPECT_LE(stars, 3);
+        const int flips = report["front_flips"].get<int>() + report["back_flips"].get<int>();
+        const int pay = 2400 + 100 * flips + 150 * stars;
+        EXPECT_EQ(report["coins_delta"], pay);
+        const nlohmann::json& keys = report["keys_changed"];
+        EXPECT_EQ(keys["Coins"], run * pay);
+        EXPECT_EQ(keys["Star1"], stars);
+        EXPECT_EQ(keys["unlockstatus"], 1);  // level 2 is open
+        EXPECT_EQ(EventsStartingWith(report, "Started_"), std::vector<std::string>{"Started_LV_01"});
+        EXPECT_EQ(EventsStartingWith(report, "Completed_"), std::vector<std::string>{"Completed_LV_01"});
+    }
+}
+
+TEST_F(CommandLine, ARespawnIsCountedAndRatesNoStars) {
+    const auto script = data.Write("crash.inputs", "0.5 throttle down\n0.5 left down\n");
+    const Result r = RunGame(common() + "--level 1 --inputs '" + script.string() + "' --until 8 --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = testing_support::ReportIn(r.output);
+    EXPECT_EQ(report["respawns"], 1) << report.dump(2);
+    EXPECT_EQ(EventsStartingWith(report, "Respawned_"), std::vector<std::string>{"Respawned_LV_01_CP_00"});
+    EXPECT_FALSE(report.contains("stars"));
+    EXPECT_EQ(report["coins_delta"], 0);
+}
+
+TEST_F(CommandLine, ASceneWithoutALevelReportsTheAdAndProbeEventsItSent) {
+    // The device probe reports after ten seconds of measuring.
+    const Result r = RunGame(common() + "--scene Splash --until 12 --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = testing_support::ReportIn(r.output);
+    ASSERT_TRUE(report.is_object()) << r.output;
+    ASSERT_FALSE(report["events"].empty());
+    EXPECT_EQ(report["events"][0], "Admob_Initializing");
+    EXPECT_EQ(EventsStartingWith(report, "APPQUIT_").size(), 1u) << report["events"].dump();
+    EXPECT_EQ(EventsStartingWith(report, "Admob_").size() + 1, report["events"].size());
+    for (const char* levelField : {"level", "stars", "respawns", "outcome"})
+        EXPECT_FALSE(report.contains(levelField));
+}
+
+// The repository's content with the gameplay scene cut down to its first two levels.
+void CopyContentWithTwoLevels(const std::filesystem::path& to) {
+    std::filesystem::copy(testing_support::RepoContent(), to, std::filesystem::copy_options::recursive);
+    const auto scene = to / "scenes" / "GamePlayScene.json";
+    std::stringstream text;
+    text << std::ifstream(scene).rdbuf();
+    std::string cut = text.str();
+    const auto list = cut.find(R"("levels": [)");
+    ASSERT_NE(list, std::string::npos) << "no levels list in " << scene;
+    cut.replace(list, cut.find(']', list) + 1 - list, R"("levels": ["Level01", "Level02"])");
+    std::ofstream(scene, std::ios::trunc) << cut;
 }
 
 struct BadRun {
@@ -53,12 +134,21 @@ struct BadRun {
 TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     testing_support::TempDir brokenContent;
     brokenContent.Write("build.json", R"({"scenes": ["Splash"]})");
-    brokenContent.Write("scenes/Splash.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    brokenContent.Write("scenes/Splash.json",
+                        R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     const auto badScript = data.Write("bad.inputs", "0.5 throttle down\n1.0 jmup\n");
+    testing_support::TempDir twoLevels;
+    CopyContentWithTwoLevels(twoLevels.path() / "content");
     const std::string plain = "--headless --data-dir '" + data.path().string() + "' ";
     const BadRun cases[] = {
         {"unknown option", common() + "--bogus", 2, "--bogus"},
-        {"bad seconds", common() + "--until soon", 2, "--until: expected \"finish\", \"crash\", \"end\" or a number of seconds greater than 0"},
+        {"bad seconds", common() + "--until soon", 2,
+         "--until: expected \"finish\", \"complete\", \"crash\", \"end\" or a number of seconds greater than "
+         "0"},
+        {"level past the last",
+         plain + "--content-dir '" + (twoLevels.path() / "content").string() + "' --level 3", 2,
+         "--level 3: the gameplay scene holds levels 1 to 2"},
+        {"level 0", common() + "--level 0", 2, "--level: Value 0 not in range"},
         {"unknown scene", common() + "--scene Nowhere", 2, "no scene named \"Nowhere\""},
         {"bad content", plain + "--content-dir '" + brokenContent.path().string() + "'", 2,
          "scenes/Splash.json: A: Nope: unknown component type"},

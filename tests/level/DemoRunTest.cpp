@@ -13,10 +13,16 @@ using Result = testing_support::ProgramResult;
 
 Result RunGame(const std::string& arguments) { return testing_support::RunProgram(STUNTBIKE_BINARY, arguments); }
 
-nlohmann::json ReportIn(const std::string& output) {
-    const auto start = output.find("{\n");
-    if (start == std::string::npos) return {};
-    return nlohmann::json::parse(output.substr(start, output.rfind('}') - start + 1), nullptr, false);
+using testing_support::ReportIn;
+
+// The funnel's names in a report's events, which also hold the ad and probe events.
+nlohmann::json FunnelEvents(const nlohmann::json& report) {
+    nlohmann::json funnel = nlohmann::json::array();
+    for (const auto& event : report["events"]) {
+        const std::string name = event;
+        if (!name.starts_with("Admob_") && !name.starts_with("APPQUIT_")) funnel.push_back(name);
+    }
+    return funnel;
 }
 
 class LevelRun : public ::testing::Test {
@@ -44,8 +50,8 @@ TEST_P(DemoScript, FinishesItsLevel) {
     EXPECT_EQ(report["level"], level);
     EXPECT_EQ(report["outcome"], "finished") << report.dump(2);
     EXPECT_GT(report["clock"].get<double>(), 1.0);
-    ASSERT_FALSE(report["events"].empty());
-    EXPECT_EQ(report["events"][0], "Started_LV_" + std::string(code));
+    ASSERT_FALSE(FunnelEvents(report).empty());
+    EXPECT_EQ(FunnelEvents(report)[0], "Started_LV_" + std::string(code));
     EXPECT_TRUE(report["bike"].contains("speeXS"));
 }
 
@@ -67,7 +73,8 @@ TEST_F(LevelRun, StopsAtTheCrashAndReportsItsEvents) {
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = ReportIn(r.output);
     EXPECT_EQ(report["outcome"], "crashed") << report.dump(2);
-    EXPECT_EQ(report["events"], (nlohmann::json{"Started_LV_01", "Failed_LV_01_CP_00", "Failed_LV1empty"}));
+    EXPECT_EQ(FunnelEvents(report),
+              (nlohmann::json{"Started_LV_01", "Failed_LV_01_CP_00", "Failed_LV1empty"}));
 }
 
 TEST_F(LevelRun, RefusesALevelOrBikeTheSceneDoesNotHave) {

@@ -19,4 +19,13 @@ ProgramResult RunProgram(const std::string& program, const std::string& argument
     return result;
 }
 
+nlohmann::json ReportIn(const std::string& output) {
+    // The report's opening brace starts a line of its own; log lines around it do not.
+    const auto start = output.find("{\n");
+    const auto end = output.rfind("\n}");
+    if (start == std::string::npos || end == std::string::npos || end < start)
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(output.substr(start, end + 2 - start), nullptr, false);
+}
+
 }  // namespace testing_support

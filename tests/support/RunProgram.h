@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace testing_support {
 
 struct ProgramResult {
@@ -12,5 +14,8 @@ struct ProgramResult {
 // Runs `program` with `arguments` (already quoted by the caller) through the
 // shell and collects what it says.
 ProgramResult RunProgram(const std::string& program, const std::string& arguments);
+
+// The report a run printed with `--report -`; a discarded value when there is none.
+nlohmann::json ReportIn(const std::string& output);
 
 }  // namespace testing_support

@@ -76,6 +76,7 @@ void FirebaseBackend::LogEvent(std::string_view name, const std::vector<Firebase
     nlohmann::json params = nlohmann::json::object();
     for (const auto& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     log_.Record("event", name, std::move(params));
+    eventNames_.emplace_back(name);
 }
 
 void FirebaseBackend::BeginFrame() { thread_.AdvanceTo(app_.time().realtime); }

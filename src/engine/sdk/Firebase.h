@@ -47,6 +47,8 @@ public:
     void SetCollectionEnabled(bool enabled);
     void LogEvent(std::string_view name, const std::vector<FirebaseParameter>& parameters);
     AnalyticsLog& log() { return log_; }
+    // The names of the events logged since start-up, oldest first (for run reports).
+    const std::vector<std::string>& eventNames() const { return eventNames_; }
 
     void BeginFrame() override;
 
@@ -55,6 +57,7 @@ private:
     AnalyticsLog log_;
     TimerThread thread_{"firebase"};
     bool collectionEnabled_ = true;
+    std::vector<std::string> eventNames_;
 };
 
 // The SDK's calls, on the main thread.
