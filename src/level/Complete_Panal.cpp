@@ -6,6 +6,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "level/Counter.h"
+#include "menus/Balance.h"
 #include "menus/Level_Selection.h"
 #include "riding/Required.h"
 
@@ -35,7 +36,7 @@ void Complete_Panal::OnEnable() {
         counter.originalValue = static_cast<float>(targets[i]);
         counter.actNow = true;
     }
-    PlayerPrefs::SetInt("Coins", PlayerPrefs::GetInt("Coins") + flipBackScore + flipFrontScore + levelReward);
+    AddToBalance("Coins", flipBackScore + flipFrontScore + levelReward);
     if (level >= PlayerPrefs::GetInt("unlockstatus")) PlayerPrefs::SetInt("unlockstatus", PlayerPrefs::GetInt("unlockstatus") + 1);
 }
 

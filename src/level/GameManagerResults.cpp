@@ -16,6 +16,7 @@
 #include "level/RunHelpers.h"
 #include "level/StarRating.h"
 #include "level/StarReveal.h"
+#include "menus/Balance.h"
 #include "menus/Level_Selection.h"
 #include "riding/Required.h"
 
@@ -139,7 +140,7 @@ engine::Routine GameManager::complete_panel_coins_scenerio() {
         if (i == 1) MissOutCashDoubler();
     }
     totalText->text = std::to_string(totalCoins);
-    PlayerPrefs::SetInt("Coins", PlayerPrefs::GetInt("Coins") + totalCoins);
+    AddToBalance("Coins", totalCoins);
     rewardPaid = true;
     CoinSound->Stop();
     co_await engine::WaitForSeconds{0.15f};
@@ -166,7 +167,7 @@ void GameManager::CashDoublerPaanaal() {
     try {
         MissOutCashDoubler();
         const int reward = static_cast<int>(ParseShownNumber(totalText->text));
-        PlayerPrefs::SetInt("Coins", PlayerPrefs::GetInt("Coins") + reward);
+        AddToBalance("Coins", reward);
         totalText->text = std::to_string(2 * reward);
         cashDoubler->SetActive(false);
         claimedRewardText->SetActive(true);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "menus/Balance.h"
 
 namespace game {
 
@@ -37,9 +38,9 @@ int PlayerPrefManager::GetGameCoins() const { return PlayerPrefs::GetInt("Coins"
 int PlayerPrefManager::GetGameDiamonds() const { return PlayerPrefs::GetInt("Diamonds"); }
 int PlayerPrefManager::GetGameGems() const { return PlayerPrefs::GetInt("Gems"); }
 
-void PlayerPrefManager::SetGameCoins(int coins) { PlayerPrefs::SetInt("Coins", GetGameCoins() + coins); }
-void PlayerPrefManager::SetGameDiamonds(int diamond) { PlayerPrefs::SetInt("Diamonds", GetGameDiamonds() + diamond); }
-void PlayerPrefManager::SetGameGems(int Gems) { PlayerPrefs::SetInt("Gems", GetGameGems() + Gems); }
+void PlayerPrefManager::SetGameCoins(int coins) { AddToBalance("Coins", coins); }
+void PlayerPrefManager::SetGameDiamonds(int diamond) { AddToBalance("Diamonds", diamond); }
+void PlayerPrefManager::SetGameGems(int Gems) { AddToBalance("Gems", Gems); }
 
 void PlayerPrefManager::SetGameReward(int coins, int diamond, int Gems) {
     SetGameCoins(coins);

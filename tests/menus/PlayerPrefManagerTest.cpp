@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -70,6 +72,26 @@ TEST_F(Manager, SettersAddToTheBalanceAndNegativeAmountsSpend) {
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 310);
     EXPECT_EQ(PlayerPrefs::GetInt("Diamonds"), 2);
     EXPECT_EQ(PlayerPrefs::GetInt("Gems"), 3);
+}
+
+// A balance at the edge of the stored int stops there instead of wrapping to the other sign.
+TEST_F(Manager, EveryCurrencyStopsAtTheLimitsOfItsStoredInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored, added, balance;
+    };
+    const Case cases[] = {
+        {kMax - 1000, 2000, kMax}, {kMax, kMax, kMax},  {kMin + 5, -10, kMin},
+        {kMax, kMin, -1},          {kMax - 1, 1, kMax},
+    };
+    PlayerPrefManager* m = Place("Prefs");
+    for (const Case& c : cases) {
+        for (const char* key : {"Coins", "Diamonds", "Gems"}) PlayerPrefs::SetInt(key, c.stored);
+        m->SetGameReward(c.added, c.added, c.added);
+        for (const char* key : {"Coins", "Diamonds", "Gems"})
+            EXPECT_EQ(PlayerPrefs::GetInt(key), c.balance) << key << ": " << c.stored << " + " << c.added;
+    }
 }
 
 TEST_F(Manager, OneInstanceOnlyAndItIsFoundWhenNoneIsRecorded) {

@@ -2,6 +2,7 @@
 // counted up stage by stage, the coins paid and the double-coins offer.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "engine/anim/Animator.h"
@@ -120,6 +121,17 @@ TEST(LevelComplete, ASecondFinishWhileThePanelIsOpenPaysNothingMore) {
     run.manager->levelComplete();
     run.app->RunFor(5.0);
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 2400 + 450);
+}
+
+TEST(LevelComplete, ABalanceNearTheLimitStopsThereWhenPaidAndDoubled) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    FinishedRun run(3, 2, 0);
+    PlayerPrefs::SetInt("Coins", kMax - 1000);
+    run.manager->levelComplete();
+    run.app->RunFor(5.0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), kMax);
+    run.manager->CashDoublerPaanaal();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), kMax);
 }
 
 TEST(LevelComplete, StarRecordAndUnlockMarkOnlyRise) {

@@ -21,18 +21,26 @@ EventLogWriter::~EventLogWriter() {
 bool EventLogWriter::Append(nlohmann::json line) {
     // Serialised here, so the writer thread never touches the caller's values.
     std::string text = line.dump();
-    bool wasEmpty;
-    {
-        std::lock_guard lock(mutex_);
-        // Lines the writer thread holds count too: the bound is on everything not yet written.
-        if (appended_ - done_ >= capacity_) {
-            ++dropped_;
-            return false;
-        }
-        wasEmpty = queue_.empty();
-        queue_.push_back(std::move(text));
-        ++appended_;
+    std::unique_lock lock(mutex_);
+    // Lines the writer thread holds count too: the bound is on everything not yet written.
+    const auto hasRoom = [this] { return appended_ - done_ < capacity_; };
+    // Another sender may have found the writer stuck while this one waited.
+    if (!hasRoom() && !stuck_ && !written_.wait_for(lock, kRoomWait, hasRoom) && !stuck_) {
+        stuck_ = true;
+        lock.unlock();
+        spdlog::error("event log {} is stuck with {} lines to write; new lines are dropped until it moves",
+                      file_.string(), capacity_);
+        lock.lock();
     }
+    if (!hasRoom()) {
+        ++dropped_;
+        ++droppedWhileStuck_;
+        return false;
+    }
+    const bool wasEmpty = queue_.empty();
+    queue_.push_back(std::move(text));
+    ++appended_;
+    lock.unlock();
     // The writer only ever waits on an empty queue.
     if (wasEmpty) wake_.notify_one();
     return true;
@@ -50,7 +58,7 @@ std::uint64_t EventLogWriter::dropped() const {
 
 void EventLogWriter::Run() {
     std::ofstream out;
-    bool failed = false;
+    bool failing = false;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -58,21 +66,43 @@ void EventLogWriter::Run() {
         std::deque<std::string> batch;
         batch.swap(queue_);
         lock.unlock();
-        if (!out.is_open() && !failed) {
-            std::error_code ignored;
-            std::filesystem::create_directories(file_.parent_path(), ignored);
-            out.open(file_, std::ios::binary | std::ios::app);
-            failed = !out;
-            if (failed) spdlog::warn("event log {} cannot be written; its events are dropped", file_.string());
+        const bool written = Write(out, batch);
+        if (!written && !failing) {
+            spdlog::error("event log {} cannot be written; its lines are dropped until it can",
+                          file_.string());
         }
-        if (!failed) {
-            for (const auto& text : batch) out << text << '\n';
-            out.flush();
-        }
+        failing = !written;
         lock.lock();
         done_ += batch.size();
+        if (!written) dropped_ += batch.size();
+        const std::uint64_t droppedWhileStuck = droppedWhileStuck_;
+        stuck_ = false;
+        droppedWhileStuck_ = 0;
         written_.notify_all();
+        if (droppedWhileStuck > 0) {
+            lock.unlock();
+            spdlog::error("event log {} moves again; {} lines were dropped", file_.string(),
+                          droppedWhileStuck);
+            lock.lock();
+        }
     }
+}
+
+bool EventLogWriter::Write(std::ofstream& out, const std::deque<std::string>& batch) {
+    if (!out.is_open()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(file_.parent_path(), ignored);
+        out.open(file_, std::ios::binary | std::ios::app);
+    }
+    if (out) {
+        for (const auto& text : batch) out << text << '\n';
+        out.flush();
+        if (out) return true;
+    }
+    // The next batch opens the file again: the disk may have room by then.
+    out.close();
+    out.clear();
+    return false;
 }
 
 std::vector<nlohmann::json> ReadEventLog(const std::filesystem::path& file) {

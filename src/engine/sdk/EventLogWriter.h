@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,25 +16,33 @@
 namespace engine::sdk {
 
 // Appends JSON lines to a file from a thread of its own, through a bounded
-// queue: Append never waits for the disk, and drops the line (counting it)
-// when the queue is full. Everything queued is on disk after Flush and after
-// destruction.
+// queue. A full queue makes Append wait for the writer, at most kRoomWait;
+// a writer that makes no room in that time is stuck (a hung disk), and from
+// then on lines are dropped at once until it moves again, so a stuck disk
+// costs the caller one short wait, not one per line. Every dropped line is
+// counted and logged as an error. Everything queued is on disk after Flush
+// and after destruction.
 class EventLogWriter {
-public:
+  public:
+    static constexpr std::chrono::milliseconds kRoomWait{100};
+
     EventLogWriter(std::filesystem::path file, size_t capacity);
     ~EventLogWriter();
     EventLogWriter(const EventLogWriter&) = delete;
 
-    // Any thread. False when the queue was full and the line was dropped.
+    // Any thread. False when the line was dropped.
     bool Append(nlohmann::json line);
     // Waits until every line appended so far is written.
     void Flush();
 
     const std::filesystem::path& file() const { return file_; }
+    // Lines dropped: a stuck writer's full queue, or a file that cannot be written.
     std::uint64_t dropped() const;
 
-private:
+  private:
     void Run();
+    // Writes a batch, opening the file first when needed; false when it cannot be opened or written.
+    bool Write(std::ofstream& out, const std::deque<std::string>& batch);
 
     const std::filesystem::path file_;
     const size_t capacity_;
@@ -40,6 +50,9 @@ private:
     std::condition_variable wake_, written_;
     std::deque<std::string> queue_;
     std::uint64_t appended_ = 0, done_ = 0, dropped_ = 0;
+    // Set when a wait for room ran out; cleared when the writer finishes its batch.
+    bool stuck_ = false;
+    std::uint64_t droppedWhileStuck_ = 0;
     bool stopping_ = false;
     std::thread thread_;
 };

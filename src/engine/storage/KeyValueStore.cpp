@@ -15,6 +15,10 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) try : file_(file), tabl
     throw StoreError(fmt::format("Cannot read saved progress {}: {}", file.string(), error.what()));
 }
 
+KeyValueStore::~KeyValueStore() {
+    if (!unsaved_.empty()) persist([&] { writeUnsaved(); }, "save before closing");
+}
+
 template <class T>
 const T* KeyValueStore::find(std::string_view key) const {
     const auto entry = entries_.find(key);
@@ -55,15 +59,13 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
-    persist([&] { table_.remove(key); }, "delete \"{}\"", key);
-    if (const auto entry = entries_.find(key); entry != entries_.end() && entry->second.value) {
-        markChanged(*entry);
-        entry->second.value.reset();
-    }
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end() || !entry->second.value) return;
+    assign(*entry, std::nullopt);
+    persist([&] { writeUnsaved(); }, "delete \"{}\"", key);
 }
 
 void KeyValueStore::DeleteAll() {
-    persist([&] { table_.removeAll(); }, "delete every key");
     std::vector<Entries::value_type*> present;
     for (auto& entry : entries_) {
         if (entry.second.value) present.push_back(&entry);
@@ -71,14 +73,17 @@ void KeyValueStore::DeleteAll() {
     // The map's order is arbitrary; the change list should read the same on every run.
     std::sort(present.begin(), present.end(),
               [](const auto* a, const auto* b) { return a->first < b->first; });
-    for (auto* entry : present) {
-        markChanged(*entry);
-        entry->second.value.reset();
-    }
+    for (auto* entry : present) assign(*entry, std::nullopt);
+    persist([&] { writeUnsaved(); }, "delete every key");
 }
 
 void KeyValueStore::Save() {
-    persist([&] { table_.flush(); }, "flush to disk");
+    persist(
+        [&] {
+            writeUnsaved();
+            table_.flush();
+        },
+        "flush to disk");
 }
 
 std::vector<KeyValueStore::Change> KeyValueStore::changes() const {
@@ -89,17 +94,39 @@ std::vector<KeyValueStore::Change> KeyValueStore::changes() const {
 }
 
 void KeyValueStore::set(std::string_view key, Value value) {
-    persist([&] { table_.put(key, value); }, "save \"{}\"", key);
     auto entry = entries_.find(key);
     if (entry == entries_.end()) entry = entries_.emplace(key, Entry{}).first;
-    markChanged(*entry);
-    entry->second.value = std::move(value);
+    assign(*entry, std::move(value));
+    persist([&] { writeUnsaved(); }, "save \"{}\"", key);
 }
 
-void KeyValueStore::markChanged(Entries::value_type& entry) {
-    if (entry.second.changed) return;
-    entry.second.changed = true;
-    changeOrder_.push_back(entry.first);
+void KeyValueStore::assign(Entries::value_type& entry, std::optional<Value> value) {
+    if (!entry.second.changed) {
+        entry.second.changed = true;
+        changeOrder_.push_back(entry.first);
+    }
+    if (!entry.second.unsaved) {
+        entry.second.unsaved = true;
+        unsaved_.push_back(entry.first);
+    }
+    entry.second.value = std::move(value);
+}
+
+// The latest value of each key is what counts, so a refused write followed by a delete of the same key
+// (or the other way round) leaves the file as the game last saw it.
+void KeyValueStore::writeUnsaved() {
+    if (unsaved_.empty()) return;
+    table_.transaction([&] {
+        for (const std::string& key : unsaved_) {
+            const std::optional<Value>& value = entries_.find(key)->second.value;
+            if (value)
+                table_.put(key, *value);
+            else
+                table_.remove(key);
+        }
+    });
+    for (const std::string& key : unsaved_) entries_.find(key)->second.unsaved = false;
+    unsaved_.clear();
 }
 
 template <class Operation, class... Args>
@@ -107,8 +134,9 @@ void KeyValueStore::persist(Operation&& operation, fmt::format_string<Args...> w
     try {
         operation();
     } catch (const sqlite::Error& error) {
-        spdlog::error("Could not {} in saved progress {}: {}", fmt::format(what, std::forward<Args>(args)...),
-                      file_.string(), error.what());
+        spdlog::error("Could not {} in saved progress {}: {}; {} changed keys are not saved yet",
+                      fmt::format(what, std::forward<Args>(args)...), file_.string(), error.what(),
+                      unsaved_.size());
     }
 }
 

@@ -18,8 +18,9 @@ namespace engine {
 
 // Saved progress: typed values under exact, case-sensitive text keys, kept in SQLite.
 // Reads come from memory. Every write is committed at once, so it survives the process being killed
-// right after; Save() makes everything durable against power loss. A write SQLite rejects is logged
-// and the value still changes in memory, so the running game stays consistent.
+// right after; Save() makes everything durable against power loss. A write SQLite rejects (a full
+// disk) is logged and the value still changes in memory, so the running game stays consistent; the
+// key stays unsaved and goes in with the next write, Save() or the closing of the store.
 class KeyValueStore {
   public:
     using Value = StoreValue;
@@ -29,6 +30,9 @@ class KeyValueStore {
     // database is moved aside to "<file>.corrupt-<UTC time>" with a warning and the store starts empty.
     // Throws StoreError, naming the path and the reason, when the folder cannot be written.
     explicit KeyValueStore(std::filesystem::path file);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // A key that is absent or holds another type reads the default.
     int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -50,17 +54,22 @@ class KeyValueStore {
     std::vector<Change> changes() const;
 
   private:
-    // A key's latest value (nullopt once deleted; kept to remember the change) and whether it changed.
+    // A key's latest value (nullopt once deleted; kept to remember the change), whether it changed since
+    // the store was opened, and whether the database still lacks that value.
     struct Entry {
         std::optional<Value> value;
         bool changed = false;
+        bool unsaved = false;
     };
     using Entries = StringKeyMap<Entry>;
 
     template <class T>
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);
-    void markChanged(Entries::value_type& entry);
+    // Gives the entry its new value (nullopt deletes) in memory and marks it changed and unsaved.
+    void assign(Entries::value_type& entry, std::optional<Value> value);
+    // Writes every unsaved entry in one transaction; throws sqlite::Error, leaving them unsaved.
+    void writeUnsaved();
     // Runs a database change; a failure is logged as "could not <what>", never thrown.
     template <class Operation, class... Args>
     void persist(Operation&& operation, fmt::format_string<Args...> what, Args&&... args);
@@ -69,6 +78,8 @@ class KeyValueStore {
     StoreTable table_;
     Entries entries_;
     std::vector<std::string> changeOrder_;
+    // The keys whose entries are unsaved, each once.
+    std::vector<std::string> unsaved_;
 };
 
 }  // namespace engine

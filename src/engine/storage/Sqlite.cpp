@@ -119,6 +119,10 @@ std::string Database::queryText(std::string_view sql) const {
     return std::string(query.columnText(0));
 }
 
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(db_.get()) == 0;
+}
+
 void Database::checkpoint() {
     int logFrames = 0;
     int copiedFrames = 0;

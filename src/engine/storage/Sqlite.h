@@ -66,6 +66,8 @@ class Database {
     // The first column of the first row of a query, such as a pragma's value.
     std::int64_t queryInteger(std::string_view sql) const;
     std::string queryText(std::string_view sql) const;
+    // Whether a transaction begun explicitly is still open.
+    bool inTransaction() const;
     // Copies the whole write-ahead log into the database file and syncs both files.
     void checkpoint();
 

@@ -68,11 +68,25 @@ StoreTable::StoreTable(sqlite::Database db)
       selectAll_(db_.prepare("SELECT key, type, value FROM entries")),
       upsert_(db_.prepare("REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)")),
       deleteOne_(db_.prepare("DELETE FROM entries WHERE key = ?1")),
-      deleteAll_(db_.prepare("DELETE FROM entries")) {}
+      begin_(db_.prepare("BEGIN IMMEDIATE")),
+      commit_(db_.prepare("COMMIT")),
+      rollback_(db_.prepare("ROLLBACK")) {}
 
 void StoreTable::forEachEntry(const std::function<void(std::string_view key, StoreValue value)>& visit) {
     while (selectAll_.step()) {
         visit(selectAll_.columnText(0), readValue(selectAll_, selectAll_.columnText(1)));
+    }
+}
+
+void StoreTable::transaction(const std::function<void()>& changes) {
+    begin_.execute();
+    try {
+        changes();
+        commit_.execute();
+    } catch (const sqlite::Error&) {
+        // A failed commit may already have rolled back on its own.
+        if (db_.inTransaction()) rollback_.execute();
+        throw;
     }
 }
 
@@ -84,10 +98,6 @@ void StoreTable::put(std::string_view key, const StoreValue& value) {
 
 void StoreTable::remove(std::string_view key) {
     deleteOne_.bind(1, key).execute();
-}
-
-void StoreTable::removeAll() {
-    deleteAll_.execute();
 }
 
 void StoreTable::flush() {

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -220,8 +221,76 @@ TEST_F(KeyValueStoreTest, RejectedWritesAreLoggedAndTheGameStillSeesTheirValues)
     }
     const KeyValueStore reopened = open();
     EXPECT_EQ(reopened.GetInt("Coins"), 600);
-    EXPECT_FALSE(reopened.HasKey("LastRewardTime"));
+    EXPECT_EQ(reopened.GetString("LastRewardTime"), "now") << "the refused write went in with the next one";
 }
+
+// What the game did while the disk was full, what it did once there was room again, and what "Coins"
+// must read after a restart: the value the game last saw.
+struct RefusedChange {
+    const char* name;
+    std::function<void(KeyValueStore&)> whileFull;
+    std::function<void(KeyValueStore&)> afterwards;
+    std::optional<int> coins;
+};
+
+void PrintTo(const RefusedChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class KeyValueStoreRefusedChangeTest : public KeyValueStoreTest,
+                                       public testing::WithParamInterface<RefusedChange> {};
+
+TEST_P(KeyValueStoreRefusedChangeTest, ReachesTheFileLaterAndSurvivesARestart) {
+    const RefusedChange& change = GetParam();
+    std::optional<int> shown;
+    {
+        KeyValueStore store = open();
+        store.SetInt("Coins", 100);
+        {
+            const FileSizeLimit full(std::filesystem::file_size(file.string() + "-wal"));
+            const LogCapture log;
+            change.whileFull(store);
+            ASSERT_THAT(log.text(), HasSubstr("error: Could not")) << "the disk was not full";
+        }
+        change.afterwards(store);
+        if (store.HasKey("Coins")) shown = store.GetInt("Coins");
+    }
+    EXPECT_EQ(shown, change.coins);
+    const KeyValueStore reopened = open();
+    EXPECT_EQ(reopened.HasKey("Coins") ? std::optional(reopened.GetInt("Coins")) : std::nullopt,
+              change.coins);
+}
+
+const auto setCoins = [](int coins) {
+    return [coins](KeyValueStore& store) { store.SetInt("Coins", coins); };
+};
+const auto deleteCoins = [](KeyValueStore& store) { store.DeleteKey("Coins"); };
+const auto save = [](KeyValueStore& store) { store.Save(); };
+const auto nothing = [](KeyValueStore&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    DiskFull, KeyValueStoreRefusedChangeTest,
+    testing::Values(RefusedChange{"SetThenSave", setCoins(1100), save, 1100},
+                    RefusedChange{"SetThenOtherKeyWritten", setCoins(1100),
+                                  [](KeyValueStore& store) { store.SetInt("Bike1", 1); }, 1100},
+                    RefusedChange{"SetThenClosed", setCoins(1100), nothing, 1100},
+                    RefusedChange{"SetThenDeleteAccepted", setCoins(1100), deleteCoins, std::nullopt},
+                    RefusedChange{"SetAndDeleteRefused",
+                                  [](KeyValueStore& store) {
+                                      store.SetInt("Coins", 1100);
+                                      store.DeleteKey("Coins");
+                                  },
+                                  save, std::nullopt},
+                    RefusedChange{"DeleteThenSave", deleteCoins, save, std::nullopt},
+                    RefusedChange{"DeleteAndSetRefused",
+                                  [](KeyValueStore& store) {
+                                      store.DeleteKey("Coins");
+                                      store.SetInt("Coins", 7);
+                                  },
+                                  save, 7},
+                    RefusedChange{"DeleteAllThenSave", [](KeyValueStore& store) { store.DeleteAll(); }, save,
+                                  std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Two stores on one file would each overwrite the other's progress from their own memory.
 TEST_F(KeyValueStoreTest, SecondStoreOnTheSameFileIsRefused) {
