@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +28,31 @@ bool namesRunEnd(const std::string& text) {
     return text == "finish" || text == "complete" || text == "crash";
 }
 
+// A whole number of at least `least`, said in words when it is not one.
+CLI::Validator WholeNumberFrom(int least, const std::string& what) {
+    return CLI::Validator(
+        [least, what](std::string& text) -> std::string {
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc() && end == text.data() + text.size() && value >= least) return {};
+            return "expected " + what + " (a whole number from " + std::to_string(least) + "), got \"" +
+                   text.substr(0, 40) + "\"";
+        },
+        "N");
+}
+
+const CLI::Validator secondsFromZero(
+    [](std::string& text) -> std::string {
+        try {
+            size_t used = 0;
+            const double value = std::stod(text, &used);
+            if (used == text.size() && value >= 0.0 && std::isfinite(value)) return {};
+        } catch (const std::exception&) {
+        }
+        return "expected a number of seconds from 0, got \"" + text.substr(0, 40) + "\"";
+    },
+    "SECONDS");
+
 const CLI::Validator positiveSecondsOrEnd(
     [](std::string& text) -> std::string {
         if (text == "end" || namesRunEnd(text)) return {};
@@ -53,11 +79,11 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     auto* scene =
         cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene");
     auto* level = cli.add_option("--level", options.level, "Start the gameplay scene on level N")
-                      ->check(CLI::PositiveNumber)
+                      ->check(WholeNumberFrom(1, "a level number"))
                       ->excludes(scene)
                       ->type_name("N");
     cli.add_option("--bike", options.bike, "Ride bike B (0-based) on the --level")
-        ->check(CLI::NonNegativeNumber)
+        ->check(WholeNumberFrom(0, "a bike number"))
         ->needs(level)
         ->type_name("B");
     cli.add_flag("--headless", options.headless,
@@ -86,7 +112,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
             ->type_name("FILE");
     cli.add_option("--at", options.screenshotAt,
                    "Running time of the --screenshot frame (default: the first frame)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(secondsFromZero)
         ->needs(screenshot)
         ->type_name("SECONDS");
     cli.add_option("--config", options.configFile,
@@ -114,6 +140,11 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     }
     if (options.untilScriptEnd && !options.inputsFile) {
         std::cerr << "stuntbike: --until end needs --inputs FILE\n(see stuntbike --help)\n";
+        std::exit(2);
+    }
+    if (options.screenshotPath && options.untilSeconds && options.screenshotAt > *options.untilSeconds) {
+        std::cerr << "stuntbike: --at " << options.screenshotAt << " is after --until " << *options.untilSeconds
+                  << ": the run ends before the --screenshot frame\n(see stuntbike --help)\n";
         std::exit(2);
     }
     return options;

@@ -136,6 +136,9 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     brokenContent.Write("build.json", R"({"scenes": ["Splash"]})");
     brokenContent.Write("scenes/Splash.json",
                         R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    testing_support::TempDir folderContent;
+    folderContent.Write("build.json", R"({"scenes": ["Splash"]})");
+    std::filesystem::create_directories(folderContent.path() / "scenes" / "Splash.json");
     const auto badScript = data.Write("bad.inputs", "0.5 throttle down\n1.0 jmup\n");
     testing_support::TempDir twoLevels;
     CopyContentWithTwoLevels(twoLevels.path() / "content");
@@ -148,7 +151,16 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
         {"level past the last",
          plain + "--content-dir '" + (twoLevels.path() / "content").string() + "' --level 3", 2,
          "--level 3: the gameplay scene holds levels 1 to 2"},
-        {"level 0", common() + "--level 0", 2, "--level: Value 0 not in range"},
+        {"level 0", common() + "--level 0", 2, "expected a level number (a whole number from 1), got \"0\""},
+        {"level in letters", common() + "--level abc", 2,
+         "expected a level number (a whole number from 1), got \"abc\""},
+        {"negative bike", common() + "--level 1 --bike -1", 2,
+         "expected a bike number (a whole number from 0), got \"-1\""},
+        {"screenshot after the end", common() + "--screenshot '" + (data.path() / "s.png").string() +
+                                         "' --at 5 --until 1", 2,
+         "--at 5 is after --until 1"},
+        {"folder for a file", plain + "--content-dir '" + folderContent.path().string() + "'", 2,
+         "scenes/Splash.json: is a folder, not a file"},
         {"unknown scene", common() + "--scene Nowhere", 2, "no scene named \"Nowhere\""},
         {"bad content", plain + "--content-dir '" + brokenContent.path().string() + "'", 2,
          "scenes/Splash.json: A: Nope: unknown component type"},

@@ -49,6 +49,9 @@ nlohmann::json ContentLibrary::ReadJson(const std::string& relativePath) const {
     const std::filesystem::path rel(relativePath);
     if (rel.is_absolute() || std::any_of(rel.begin(), rel.end(), [](const auto& part) { return part == ".."; }))
         throw ContentError(relativePath, "", "", "content paths are relative to the content folder");
+    std::error_code error;
+    if (std::filesystem::is_directory(root_ / rel, error))
+        throw ContentError(relativePath, "", "", "is a folder, not a file");
     std::ifstream in(root_ / rel, std::ios::binary);
     if (!in) throw ContentError(relativePath, "", "", "cannot open " + (root_ / rel).string());
     std::stringstream text;
