@@ -26,9 +26,7 @@ bool TakesPresses(const engine::Ref<engine::GameObject>& button) {
 
 }  // namespace
 
-std::string GameManager::ClockText(float seconds) {
-    return MinutesSeconds(seconds, " : ");
-}
+std::string GameManager::ClockText(float seconds) { return MinutesSeconds(seconds, " : "); }
 
 void GameManager::Update() {
     if (!isCompleted) {
@@ -57,5 +55,6 @@ void GameManager::BackKey() {
         Required(panel.GetChild(5), "the fail panel's sixth child").gameObject()->SetActive(false);
     }
 }
+
 
 }  // namespace game

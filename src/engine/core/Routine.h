@@ -11,22 +11,20 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { NextFrame, GameTime, RealTime, Condition, Routine };
     Kind kind = Kind::NextFrame;
-    double until = 0.0;                     // GameTime / RealTime deadline
-    long long afterFrame = 0;               // NextFrame: resume in a later frame than this
-    std::function<bool()> condition;        // Condition
+    double until = 0.0;              // GameTime / RealTime deadline
+    long long afterFrame = 0;        // NextFrame: resume in a later frame than this
+    std::function<bool()> condition;  // Condition
     std::weak_ptr<const bool> routineDone;  // Routine: finished flag of the awaited routine
 };
 
 // Return type of a routine: `Routine Blink() { co_await WaitForSeconds{0.2f}; ... }`.
 // Start it with Behaviour::StartCoroutine; it then belongs to that component.
 class Routine {
-  public:
+public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -53,7 +51,7 @@ class Routine {
         return h;
     }
 
-  private:
+private:
     explicit Routine(Handle h) : handle_(h) {}
     void reset() {
         if (handle_) handle_.destroy();
@@ -64,7 +62,7 @@ class Routine {
 
 // Handle to a started routine: stop it, test it, or `co_await` it from another routine.
 class RoutineHandle {
-  public:
+public:
     RoutineHandle() = default;
     RoutineHandle(unsigned long long id, std::weak_ptr<const bool> done) : id_(id), done_(std::move(done)) {}
     unsigned long long id() const { return id_; }
@@ -75,7 +73,7 @@ class RoutineHandle {
     std::weak_ptr<const bool> doneFlag() const { return done_; }
     explicit operator bool() const { return id_ != 0; }
 
-  private:
+private:
     unsigned long long id_ = 0;
     std::weak_ptr<const bool> done_;
 };

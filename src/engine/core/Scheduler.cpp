@@ -14,9 +14,7 @@ static double gameClock() {
     const TimeState& t = Application::current().time();
     return t.inFixedStep ? t.fixedTime : t.time;
 }
-RoutineWait gameTimeWait(float seconds) {
-    return {RoutineWait::Kind::GameTime, gameClock() + seconds, 0, {}, {}};
-}
+RoutineWait gameTimeWait(float seconds) { return {RoutineWait::Kind::GameTime, gameClock() + seconds, 0, {}, {}}; }
 RoutineWait realTimeWait(float seconds) {
     return {RoutineWait::Kind::RealTime, Application::current().time().realtime + seconds, 0, {}, {}};
 }
@@ -31,8 +29,7 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::Invoke(Behaviour& owner, std::string method, double delay, double repeatRate) {
-    calls_.push_back(
-        {&owner, std::move(method), detail::gameClock() + std::max(0.0, delay), repeatRate, nextOrder_++});
+    calls_.push_back({&owner, std::move(method), detail::gameClock() + std::max(0.0, delay), repeatRate, nextOrder_++});
 }
 
 void Scheduler::CancelInvoke(const Behaviour& owner, std::string_view method) {
@@ -46,9 +43,8 @@ void Scheduler::CancelInvokes(const Behaviour& owner) {
 }
 
 bool Scheduler::IsInvoking(const Behaviour& owner, std::string_view method) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return !c.cancelled && c.owner == &owner && c.method == method;
-    });
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return !c.cancelled && c.owner == &owner && c.method == method; });
 }
 
 RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine) {
@@ -107,14 +103,10 @@ bool Scheduler::Ready(const Running& r, const TimeState& time) {
     const RoutineWait& w = r.handle.promise().wait;
     switch (w.kind) {
         // A frame in which the game clock stands still is no next frame for a scaled routine.
-        case RoutineWait::Kind::NextFrame:
-            return time.frameCount > w.afterFrame && time.deltaTime > 0.0f;
-        case RoutineWait::Kind::GameTime:
-            return time.time >= w.until;
-        case RoutineWait::Kind::RealTime:
-            return time.realtime >= w.until;
-        case RoutineWait::Kind::Condition:
-            return !w.condition || w.condition();
+        case RoutineWait::Kind::NextFrame: return time.frameCount > w.afterFrame && time.deltaTime > 0.0f;
+        case RoutineWait::Kind::GameTime: return time.time >= w.until;
+        case RoutineWait::Kind::RealTime: return time.realtime >= w.until;
+        case RoutineWait::Kind::Condition: return !w.condition || w.condition();
         case RoutineWait::Kind::Routine: {
             auto done = w.routineDone.lock();
             return !done || *done;
@@ -134,8 +126,7 @@ void Scheduler::RunDue(const TimeState& time) {
     for (size_t i = 0; i < calls_.size(); ++i)
         if (!calls_[i].cancelled && calls_[i].due <= time.time) due.push_back(i);
     std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
-        return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due
-                                              : calls_[a].order < calls_[b].order;
+        return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].order < calls_[b].order;
     });
     for (size_t i : due) {
         if (calls_[i].cancelled) continue;  // cancelled by an earlier call this frame

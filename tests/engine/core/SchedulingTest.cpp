@@ -9,8 +9,8 @@
 #include "support/TestApp.h"
 
 using namespace engine;
-using core_test::Joined;
 using core_test::journal;
+using core_test::Joined;
 using core_test::Recorder;
 
 namespace {
@@ -45,7 +45,7 @@ Routine FrameTicker(Progress& p) {
 }
 
 class Scheduling : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         journal().clear();
         recorder = GameObject::Create("R")->AddComponent<Recorder>();
