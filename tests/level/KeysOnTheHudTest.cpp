@@ -118,6 +118,8 @@ TEST(KeysOnTheHud, TheBrakeKeyWaitsOutTheBrakeButtonsLock) {
 
 TEST(KeysOnTheHud, TheJumpKeyDoesNothingOnLevelOneWithoutAJumpButton) {
     GameplayScene scene(1);
+    scene.Frames(30);
+    ASSERT_TRUE(Motorcycle_Controller::instance.get()->onGround);
     EXPECT_FALSE(HoldKey(scene, Key("Space")));
 }
 

@@ -31,10 +31,10 @@ float RideLevelOne(const std::string& script, double seconds) {
 }
 
 TEST(Standstill, APauseDuringTheLaunchPushLeavesTheBikeWhereTheRideWithoutItWouldBe) {
-    // The pause comes 0.1 s into the 0.16 s push and lasts 3 s from the freeze.
-    const float paused = RideLevelOne("0.40 throttle down\n0.50 key Escape\n3.60 key Escape\n", 4.0);
-    const float unpaused = RideLevelOne("0.40 throttle down\n0.50 throttle up\n", 1.0);
-    EXPECT_NEAR(paused, unpaused, 0.01f);
+    // The game stands still 0.12 s into the 0.16 s push (0.1 s after the pause) until 3.6 s.
+    const float paused = RideLevelOne("0.40 throttle down\n0.42 key Escape\n3.60 key Escape\n", 4.0);
+    const float unpaused = RideLevelOne("0.40 throttle down\n0.42 throttle up\n", 0.92);
+    EXPECT_NEAR(paused, unpaused, 0.01f) << "a push piled up under the pause throws the bike back";
 }
 
 TEST(Standstill, LosingFocusFreezesTheClockAndTheBikeUntilItComesBack) {
