@@ -73,4 +73,16 @@ TEST(Standstill, AfterACrashTheThrottleLeavesTheClockStoppedUntilTheRespawnedRun
     EXPECT_NEAR(GameManager::currentTimer, stopped + 1.0f, 0.05f) << "a new attempt's first press";
 }
 
+TEST(Standstill, AtTheFinishTheThrottleLeavesTheClockStopped) {
+    GameplayScene scene(1);
+    GameManager& run = scene.manager();
+    run.isThrottledefine(true);
+    scene.Frames(30);
+    run.isFinished = run.isCompleted = true;  // as the finish line leaves them
+    const float stopped = GameManager::currentTimer;
+    run.isThrottledefine(true);
+    scene.Frames(30);
+    EXPECT_EQ(GameManager::currentTimer, stopped);
+}
+
 }  // namespace
