@@ -287,6 +287,9 @@ private:
     void SetVolumes();
     void PlayIntroFade();
     void ApplySoundSwitch();
+    // Focus: the share timer of the settings runs while the player is away.
+    void StartShareTimer();
+    void FinishShareTimer();
     // Buttons.
     void Dispatch(const std::string& button);
     void Pause();

@@ -1,8 +1,11 @@
 // The level clock, the HUD texts refreshed every frame and the back key.
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
@@ -11,6 +14,17 @@
 #include "riding/Required.h"
 
 namespace game {
+
+namespace {
+
+// As a touch would find it: shown, unlocked and not under a panel.
+bool TakesPresses(const engine::Ref<engine::GameObject>& button) {
+    const auto* control = button ? button->GetComponent<engine::Button>() : nullptr;
+    return control && control->interactable &&
+           engine::EventSystem::Of(engine::Application::current()).Reaches(*button);
+}
+
+}  // namespace
 
 std::string GameManager::ClockText(float seconds) { return MinutesSeconds(seconds, " : "); }
 
@@ -27,7 +41,8 @@ void GameManager::Update() {
 void GameManager::BackKey() {
     if (IsShown(LevelPausePanel))
         Resume();
-    else if (!IsShown(LevelFailedPanel) && !IsShown(LevelCompletepanel) && !IsShown(rateUsPanelShow))
+    else if (!IsShown(LevelFailedPanel) && !IsShown(LevelCompletepanel) && !IsShown(rateUsPanelShow) &&
+             TakesPresses(pauseButton))
         Pause();
     if (IsShown(rateUsPanelShow)) {
         rateUsPanelShow->SetActive(false);

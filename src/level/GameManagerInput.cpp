@@ -29,7 +29,8 @@ bool showing(const engine::Ref<GameObject>& popup) { return popup->activeInHiera
 }  // namespace
 
 void GameManager::isThrottledefine(bool forward) {
-    if (forward) isCompleted = false;  // the first press starts the level clock
+    // The first press starts the level clock; after a crash or at the finish it stays stopped.
+    if (forward && !Motorcycle_Controller::crash && !isFinished) isCompleted = false;
     isThrottleforward = forward;
     const bool raceLesson =
         Level_Selection::levelindex == 2 && !disableTutorial::is3rdLevelTut && PlayerPrefs::GetInt("TutorialRace") != 1;
@@ -98,7 +99,8 @@ void GameManager::isrightdefine(bool right) {
 void GameManager::jump() {
     try {
         Motorcycle_Controller& bike = *Motorcycle_Controller::instance.get();
-        if (bike.onGround) bike.body->AddForce({0.0f, 8500.0f, 0.0f});
+        // A push given while the game stands still would wait and burst out when it runs again.
+        if (bike.onGround && Time::timeScale() > 0.0f) bike.body->AddForce({0.0f, 8500.0f, 0.0f});
     } catch (const std::exception&) {
         // No bike to jump with: the button does nothing.
     }

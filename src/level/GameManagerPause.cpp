@@ -54,6 +54,8 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
         isFirstTime = false;
         engine::AudioListener::pause = true;
+        StartShareTimer();
+        engine::Time::SetTimeScale(0.0f);  // the run stands still while the player is away
         return;
     }
     if (isFirstTime || IsShown(LevelPausePanel)) return;
@@ -69,6 +71,13 @@ void GameManager::ReturnedFromFocused() {
         IsShown(revivePanal) || (LevelFailedPanel && LevelFailedPanel->transform()->childCount() > 5 &&
                                  LevelFailedPanel->transform()->GetChild(5)->gameObject()->activeSelf());
     if (panelOpen && !offerShown) engine::AudioListener::pause = true;
+    FinishShareTimer();
 }
+
+// A share sent from the settings times the player's absence; without the settings
+// controller no share can be under way, so there is nothing to time yet.
+void GameManager::StartShareTimer() {}
+
+void GameManager::FinishShareTimer() {}
 
 }  // namespace game

@@ -5,10 +5,11 @@
 
 namespace game {
 
-// The desktop's keyboard on the HUD: the arrows press and release the
-// throttle (Up), brake (Down), lean back (Left) and lean forward (Right)
-// buttons, Space jumps and P pauses, all through the level controller, so a
-// key press counts exactly as a touch would (it also starts the level clock).
+// The desktop's keyboard (and a gamepad, which arrives as the same keys) on
+// the HUD: the arrows hold the throttle (Up), brake (Down), lean back (Left)
+// and lean forward (Right) buttons, Space the jump button and P the pause
+// button. A key is a finger on its button: it acts only while that button is
+// shown, takes presses and is not under a panel, exactly as a touch would.
 class KeyboardControls final : public engine::Behaviour {
     ENGINE_COMPONENT(KeyboardControls)
 protected:

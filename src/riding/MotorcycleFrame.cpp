@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kLowestPitch = 0.5f;
 constexpr float kHighestPitch = 1.8f;
-constexpr float kTiltLeanThreshold = 0.25f;
+constexpr float kTiltDeadZone = 0.25f;  // a reading of exactly 0.25 still sits upright
 
 }  // namespace
 
@@ -83,16 +83,24 @@ void Motorcycle_Controller::LeanRider(float dt) {
         target = Vector3::Lerp(target, leanForwardTargetPosition, (accelerate ? leanSpeed * dt : dt) * 1.5f);
     if (!left && !right) {
         if (isAccelerometer) {
-            const float tilt = Input::acceleration().x;
-            const Vector3& goal = tilt > kTiltLeanThreshold    ? leanForwardTargetPosition
-                                  : tilt < -kTiltLeanThreshold ? leanBackwardTargetPosition
-                                                               : leanNormalTargetPosition;
+            const float tilt = Tilt();
+            const Vector3& goal = !TiltLeans()  ? leanNormalTargetPosition
+                                  : tilt > 0.0f ? leanForwardTargetPosition
+                                                : leanBackwardTargetPosition;
             target = Vector3::Lerp(target, goal, engine::Mathf::Abs(tilt));
         } else {
             target = Vector3::Lerp(target, leanNormalTargetPosition, leanSpeed * dt * 2.0f);
         }
     }
     hips->targetPosition = target;
+}
+
+float Motorcycle_Controller::Tilt() const {
+    return Input::acceleration().x;
+}
+
+bool Motorcycle_Controller::TiltLeans() const {
+    return isAccelerometer && engine::Mathf::Abs(Tilt()) > kTiltDeadZone;
 }
 
 void Motorcycle_Controller::CountFlips() {

@@ -1,7 +1,6 @@
 // The bike's work on every physics step, in its fixed order.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -159,7 +158,8 @@ void Motorcycle_Controller::LockBodyRotation() {
         body->constraints = turnAboutZOnly;
         return;
     }
-    if (left || right || autoLeft || autoStable)
+    // A tilt past its dead zone is a lean too, or the tilt scheme could never turn in the air.
+    if (left || right || autoLeft || autoStable || TiltLeans())
         body->constraints = turnAboutZOnly;
     else
         FreezeRotation(*body, true);  // the bike keeps its take-off attitude
@@ -177,7 +177,7 @@ void Motorcycle_Controller::ApplyLeanTorques(float dt) {
             body->AddTorque(ZTorque(-groundedWeightFactor * wheelieStrength * 132.0f * dt));
         }
     } else if (isAccelerometer) {
-        const float tilt = engine::Input::acceleration().x;
+        const float tilt = Tilt();
         if (inAir) {
             body->AddTorque(ZTorque(-tilt * inAirRotationSpeed * 240.0f * dt));
             body->SetAngularVelocity(Vector3::zero());

@@ -141,6 +141,9 @@ private:
     void CountFlips();
     void ShowFlipPopup(engine::GameObject& shown, engine::GameObject& hidden);
 
+    // The tilt scheme's sideways reading, and whether it leans the bike (past the dead zone).
+    float Tilt() const;
+    bool TiltLeans() const;
     float Pitch() const;
     void SetBodyRotationToward(float degreesAboutZ, float factor);
 

@@ -53,6 +53,13 @@ engine::Static<bool>* collide::WheelFlag() const {
     return nullptr;
 }
 
+// Flags left set by the last run (or by the start of the application) would keep the
+// bike off the ground, and its jump button dead, until it had once flown.
+void collide::Start() {
+    isFrontWheel = false;
+    isrearWheel = false;
+}
+
 void collide::OnCollisionStay(const engine::Collision& collision) {
     engine::Static<bool>* flag = WheelFlag();
     if (flag) *flag = true;

@@ -21,7 +21,7 @@ namespace game {
 class collide final : public engine::Behaviour {
     ENGINE_COMPONENT(collide)
 public:
-    // Contact state of the two wheels, for the whole application.
+    // Contact state of the two wheels, shared by both; a new run's wheels start touching nothing.
     static engine::Static<bool> isFrontWheel;
     static engine::Static<bool> isrearWheel;
 
@@ -36,6 +36,7 @@ public:
     void switchCamAfterFeweSec();
 
 protected:
+    void Start() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionStay(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;

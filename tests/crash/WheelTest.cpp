@@ -61,11 +61,14 @@ protected:
     RunScene run;
 };
 
-TEST_F(Wheels, TheFirstRunStaysOffTheGroundUntilTheBikeHasFlownOnce) {
+// Both flags start set with the application; that does not keep a standing bike (and
+// its jump button) off the ground.
+TEST_F(Wheels, AStandingBikeIsOnTheGroundFromTheFirstRunThenFliesAndLands) {
     run.Frames(30);
     EXPECT_TRUE(collide::isFrontWheel);
     EXPECT_TRUE(collide::isrearWheel);
-    EXPECT_FALSE(run.bike->onGround) << "both flags start set, so standing writes nothing";
+    EXPECT_TRUE(run.bike->onGround) << "a new run's wheels start touching nothing";
+    EXPECT_FALSE(run.bike->inAir);
 
     for (engine::Rigidbody* part : run.bikeRoot->GetComponentsInChildren<engine::Rigidbody>())
         part->SetPosition(part->position() + Vector3{0.0f, 2.0f, 0.0f});

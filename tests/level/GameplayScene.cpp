@@ -18,11 +18,14 @@ void GameplayScene::Load() {
     Frames(2);
 }
 
+void GameplayScene::Play(const std::string& script) {
+    engine::InputScript steps = engine::ParseInputScript(script);
+    for (engine::InputScriptStep& step : steps.steps) step.time += app->time().realtime;
+    engine::InputSystem::Of(*app).Play(std::move(steps));
+}
+
 void GameplayScene::PressKey(const std::string& key) {
-    const double now = app->time().realtime;
-    engine::InputSystem::Of(*app).Play(
-        engine::ParseInputScript(std::to_string(now) + " key " + key + " down\n" + std::to_string(now + 0.01) + " key " +
-                                 key + " up\n"));
+    Play("0 key " + key + " down\n0.01 key " + key + " up\n");
     Frames(2);
 }
 

@@ -17,6 +17,8 @@ public:
     // Loads the scene again (for runs that change the statics first).
     void Load();
     void Frames(int count) { app->RunFrames(count); }
+    // Plays an input script whose times count from now.
+    void Play(const std::string& script);
     // One frame in which the key goes down (and the next, in which it comes up).
     void PressKey(const std::string& key);
     // The scene object at a path from the roots, or null.

@@ -2,6 +2,8 @@
 
 #include "BikeRig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/ParticleSystem.h"
 #include "riding/BodyTrigger.h"
 
@@ -66,9 +68,21 @@ TEST(BikeRiderLean, HipsTargetMovesByTheLeanTable) {
 TEST(BikeRiderLean, KeyboardDrivesTheFlagsWhenNotOnTheHud) {
     BikeRig rig;
     rig.bike->forMobile = false;
-    rig.manager->isThrottleforward = true;  // ignored off the HUD
+    rig.manager->isThrottleforward = rig.manager->isRightside = true;  // ignored off the HUD
+    auto& input = engine::InputSystem::Of(*rig.app);
+    input.Play(engine::ParseInputScript("0 key Down down\n0 key Left down"));
     rig.Step();
     EXPECT_FALSE(rig.bike->accelerate);
+    EXPECT_TRUE(rig.bike->brake);
+    EXPECT_TRUE(rig.bike->left);
+    EXPECT_FALSE(rig.bike->right);
+
+    input.Play(engine::ParseInputScript("0 key Down up\n0 key Left up\n0 key Up down\n0 key Right down"));
+    rig.Step();
+    EXPECT_TRUE(rig.bike->accelerate);
+    EXPECT_FALSE(rig.bike->brake);
+    EXPECT_FALSE(rig.bike->left);
+    EXPECT_TRUE(rig.bike->right);
 }
 
 TEST(BikeExhaust, ThrottleShowsTheExhaustAndTheFinishShowsIdle) {
@@ -92,8 +106,10 @@ TEST(BikeEngineSound, PitchFollowsTheRearWheelAndFallsWhenIdle) {
     rig.Step();
     rig.rearWheel->SetAngularVelocity({0.0f, 0.0f, -20.0f});
     rig.Step();
-    EXPECT_GT(rig.bike->audioSource->pitch, 1.0f);
-    EXPECT_LE(rig.bike->audioSource->pitch, 1.8f);
+    // 1 + (spin² ÷ speed 88) · 2 · Δt, less the frame's 2 · Δt fall: about 1.14 (1.76 without the divisor).
+    const float spin = rig.rearWheel->angularVelocity().sqrMagnitude();  // as the frame read it
+    ASSERT_GT(spin, 300.0f);
+    EXPECT_NEAR(rig.bike->audioSource->pitch, 1.0f + spin / 88.0f * 0.04f - 0.04f, 1e-4f);
     rig.manager->isThrottleforward = false;
     rig.Step(60);
     EXPECT_EQ(rig.bike->audioSource->pitch, 0.5f);

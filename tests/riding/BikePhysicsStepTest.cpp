@@ -2,6 +2,7 @@
 
 #include "BikeRig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/ParticleSystem.h"
@@ -107,7 +108,6 @@ TEST(BikePhysicsStep, TiltTurnsTheBodyByTheReading) {
         BikeRig rig;
         rig.bike->isAccelerometer = true;
         rig.bike->inAir = inAir;
-        rig.bike->autoStable = true;
         rig.SetPitch(130.0f);  // above the wheelie bands, so only the tilt turns the body on the ground
         engine::InputSystem::Of(*rig.app).Play(engine::ParseInputScript("0 key Q down"));  // tilt -1
         rig.Step();  // the key is read in this frame's input, the torque in the next step
@@ -123,6 +123,7 @@ struct LockCase {
     const char* name;
     bool inAir, left, right, autoLeft, autoStable;
     RigidbodyConstraints locks;
+    float tilt = 0.0f;  // the tilt scheme's reading
 };
 
 TEST(BikePhysicsStep, BodyRotationLocks) {
@@ -135,6 +136,9 @@ TEST(BikePhysicsStep, BodyRotationLocks) {
         {"in the air leaning forward", true, false, true, false, false, free},
         {"in an auto-rotate zone", true, false, false, true, false, free},
         {"in an auto-stable zone", true, false, false, false, true, free},
+        {"in the air tilting back", true, false, false, false, false, free, -0.5f},
+        {"in the air tilting forward", true, false, false, false, false, free, 0.3f},
+        {"in the air tilting inside the dead zone", true, false, false, false, false, frozen, 0.25f},
     };
     for (const LockCase& c : cases) {
         BikeRig rig;
@@ -143,6 +147,11 @@ TEST(BikePhysicsStep, BodyRotationLocks) {
         rig.bike->right = c.right;
         rig.bike->autoLeft = c.autoLeft;
         rig.bike->autoStable = c.autoStable;
+        rig.bike->isAccelerometer = c.tilt != 0.0f;
+        engine::InputEvent tilt;
+        tilt.type = engine::InputEvent::Type::Tilt;
+        tilt.value = c.tilt;
+        engine::InputEvents::Push(tilt);
         rig.SetPitch(20.0f);
         rig.Step();
         EXPECT_EQ(rig.body->constraints, c.locks) << c.name;

@@ -70,6 +70,19 @@ TEST(Jump, OnlyFromTheGround) {
     EXPECT_NEAR(rig.body->velocity().y, 85.0f / 1.02f, 0.01f);
 }
 
+TEST(Jump, NoPushWaitsOutAFrozenGame) {
+    BikeRig rig;
+    rig.bike->onGround = true;
+    engine::Time::SetTimeScale(0.0f);
+    for (int press = 0; press < 3; ++press) {
+        rig.manager->jump();
+        rig.Step();
+    }
+    engine::Time::SetTimeScale(1.0f);
+    rig.Step();
+    EXPECT_EQ(rig.body->velocity().y, 0.0f);
+}
+
 TEST(Jump, WithoutABikeDoesNothing) {
     testing_support::TestApp app;
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -101,6 +101,7 @@ struct WaitForSecondsRealtime {
     float seconds;
     detail::WaitAwaiter operator co_await() const { return {detail::realTimeWait(seconds)}; }
 };
+// Waits for the next frame in which the scaled game clock moves (none while the time scale is 0).
 struct NextFrame {
     detail::WaitAwaiter operator co_await() const { return {detail::nextFrameWait()}; }
 };

@@ -102,7 +102,8 @@ void Scheduler::Resume(Running& r) {
 bool Scheduler::Ready(const Running& r, const TimeState& time) {
     const RoutineWait& w = r.handle.promise().wait;
     switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: return time.frameCount > w.afterFrame;
+        // A frame in which the game clock stands still is no next frame for a scaled routine.
+        case RoutineWait::Kind::NextFrame: return time.frameCount > w.afterFrame && time.deltaTime > 0.0f;
         case RoutineWait::Kind::GameTime: return time.time >= w.until;
         case RoutineWait::Kind::RealTime: return time.realtime >= w.until;
         case RoutineWait::Kind::Condition: return !w.condition || w.condition();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -80,6 +82,33 @@ GameObject* EventSystem::RaycastTop(Vector2 position) const {
         if (hit) return hit;
     }
     return nullptr;
+}
+
+namespace {
+
+std::optional<Vector2> CentreOf(const GameObject& target) {
+    const auto* rect = target.GetComponent<RectTransform>();
+    if (!rect || !target.activeInHierarchy()) return std::nullopt;
+    return rect->screenRect().center();
+}
+
+}  // namespace
+
+bool EventSystem::Reaches(const GameObject& target) const {
+    const std::optional<Vector2> centre = CentreOf(target);
+    return centre && HandlerObject<IPointerDownHandler>(RaycastTop(*centre)) == &target;
+}
+
+bool EventSystem::PressOn(GameObject& target, int pointerId) {
+    if (!Reaches(target)) return false;
+    Press({pointerId, *CentreOf(target), Vector2::zero(), true, true, false});
+    return true;
+}
+
+void EventSystem::Lift(int pointerId) {
+    const auto it = tracks_.find(pointerId);
+    if (it != tracks_.end())
+        Release({pointerId, it->second.pressPosition, Vector2::zero(), false, false, true});
 }
 
 PointerEventData EventSystem::Data(const PointerSample& pointer, const Track& track) {

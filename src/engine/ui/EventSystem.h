@@ -31,6 +31,16 @@ class EventSystem final : public System {
     // higher canvas sortingOrder first, then later in the hierarchy.
     GameObject* RaycastTop(Vector2 position) const;
 
+    // A key standing in for a finger on `target`, under a pointer id of its own
+    // (below 0, clear of the mouse and the touches): it presses only when a touch
+    // at the centre of the target's rectangle would land on the target (shown and
+    // on top, not under a panel), and returns whether it did. Lift ends that press
+    // as the finger lifting where it pressed: release, then click.
+    bool PressOn(GameObject& target, int pointerId);
+    void Lift(int pointerId);
+    // Whether a touch at the centre of the target's rectangle would land on it.
+    bool Reaches(const GameObject& target) const;
+
   private:
     struct Track {
         Ref<GameObject> press;  // took the press: hears the release

@@ -36,6 +36,14 @@ Routine Ticker(Progress& p, float seconds, bool realtime) {
     }
 }
 
+Routine FrameTicker(Progress& p) {
+    FrameWatch watch{p};
+    for (;;) {
+        co_await NextFrame{};
+        ++p.steps;
+    }
+}
+
 class Scheduling : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,7 +55,7 @@ protected:
         journal().clear();
     }
     // Declared before the app: routines still hold them while the app shuts down.
-    Progress a, b;
+    Progress a, b, c;
     testing_support::TestApp app;
     Recorder* recorder = nullptr;
 };
@@ -80,19 +88,23 @@ TEST_F(Scheduling, InvokeRepeatingKeepsItsRate) {
 TEST_F(Scheduling, TimeScaleZeroHoldsFixedStepsScaledDelaysAndRoutinesButNotRealTime) {
     Progress& scaled = a;
     Progress& real = b;
+    Progress& everyFrame = c;
     recorder->StartCoroutine(Ticker(scaled, 0.1f, false));
     recorder->StartCoroutine(Ticker(real, 0.1f, true));
+    recorder->StartCoroutine(FrameTicker(everyFrame));
     recorder->Invoke("Ping", 0.1f);
     Time::SetTimeScale(0);
     const double fixedBefore = app->time().fixedTime;
     app->RunFor(1.0);
     EXPECT_EQ(app->time().fixedTime, fixedBefore);
     EXPECT_EQ(scaled.steps, 0);
+    EXPECT_EQ(everyFrame.steps, 0);
     EXPECT_EQ(Joined(), "");
     EXPECT_GE(real.steps, 8);  // each wait ends on a frame boundary
     Time::SetTimeScale(1);
     app->RunFor(0.15);
     EXPECT_EQ(scaled.steps, 1);
+    EXPECT_GT(everyFrame.steps, 0);
     EXPECT_EQ(Joined(), "Ping R");
 }
 

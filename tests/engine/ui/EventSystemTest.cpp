@@ -147,6 +147,33 @@ TEST_F(UIEventSystem, PressOnALabelReachesTheButtonBelowIt) {
     EXPECT_EQ(Heard(), (Lines{"throttle press"}));
 }
 
+TEST_F(UIEventSystem, AKeyPressesAButtonOnlyWhereATouchWouldAndItsLiftClicks) {
+    auto& events = engine::EventSystem::Of(app_);
+    constexpr int kKey = -1;
+    Frame();
+    EXPECT_TRUE(events.PressOn(*throttle_->gameObject(), kKey));
+    Down(1, 1180, 620);  // a finger on the other button meanwhile
+    Frame();
+    events.Lift(kKey);
+    EXPECT_EQ(Heard(), (Lines{"throttle press", "lean press", "throttle release", "throttle click"}));
+    EXPECT_TRUE(lean_->isPressed()) << "the key's lift is not the finger's";
+
+    throttle_->interactable = false;
+    EXPECT_TRUE(events.PressOn(*throttle_->gameObject(), kKey));
+    events.Lift(kKey);
+    throttle_->interactable = true;
+    EXPECT_TRUE(Heard().empty()) << "a locked button takes the key no more than a touch";
+
+    GameObject* panel = MakeImage(canvas_, "Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    EXPECT_FALSE(events.Reaches(*throttle_->gameObject()));
+    EXPECT_FALSE(events.PressOn(*throttle_->gameObject(), kKey));
+    panel->SetActive(false);
+    throttle_->gameObject()->SetActive(false);
+    EXPECT_FALSE(events.PressOn(*throttle_->gameObject(), kKey));
+    events.Lift(kKey);
+    EXPECT_TRUE(Heard().empty()) << "nothing under a panel or hidden";
+}
+
 // A service made on first use, as a click sound would make the audio system.
 class LateSystem : public engine::System {};
 
