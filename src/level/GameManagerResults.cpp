@@ -86,7 +86,10 @@ void GameManager::PlayS() { GoodJobSound->Play(); }
 
 void GameManager::Cameraget() { cam->farClipPlane = 25.0f; }
 
-void GameManager::Completedelay() { HideBikeExhaust(); }
+void GameManager::Completedelay() {
+    RandomGameIcon();
+    HideBikeExhaust();
+}
 
 engine::Routine GameManager::complete_panel_coins_scenerio() {
     const int level = Level_Selection::levelindex;
