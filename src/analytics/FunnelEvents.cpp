@@ -28,7 +28,11 @@ std::string withCheckpoint(const char* prefix, int level, int checkpoint) {
 
 }  // namespace
 
-bool FunnelEvents::open() { return engine::PlayerPrefs::GetInt("doneCycle") != 1; }
+engine::Static<bool> FunnelEvents::freeRide{false};
+
+bool FunnelEvents::open() {
+    return !freeRide && engine::PlayerPrefs::GetInt("doneCycle") != 1;
+}
 
 std::string FunnelEvents::LevelCode(int level) { return (level < 10 ? "0" : "") + std::to_string(level); }
 

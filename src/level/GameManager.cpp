@@ -21,22 +21,23 @@ engine::Static<bool> GameManager::isRespawn{false};
 engine::Static<engine::Vector3> GameManager::lastPointPosition{engine::Vector3::zero()};
 engine::Static<int> GameManager::cp{0};
 
+// Required: what the ride, its respawn and the failure panel reach without a check.
 ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
-    t.field("levels", &GameManager::levels);
+    t.required("levels", &GameManager::levels);
     t.field("playerBikessssss", &GameManager::playerBikessssss);
     t.field("playerBike", &GameManager::playerBike);
-    t.field("playerbikepos", &GameManager::playerbikepos);
+    t.required("playerbikepos", &GameManager::playerbikepos);
     t.field("objects", &GameManager::objects);
-    t.field("LevelFailedPanel", &GameManager::LevelFailedPanel);
+    t.required("LevelFailedPanel", &GameManager::LevelFailedPanel);
     t.field("LevelCompletepanel", &GameManager::LevelCompletepanel);
     t.field("LevelPausePanel", &GameManager::LevelPausePanel);
-    t.field("HUDPanel", &GameManager::HUDPanel);
+    t.required("HUDPanel", &GameManager::HUDPanel);
     t.field("blackImage", &GameManager::blackImage);
     t.field("settings", &GameManager::settings);
     t.field("controlPanel", &GameManager::controlPanel);
     t.field("revivePanal", &GameManager::revivePanal);
     t.field("rateUsPanelShow", &GameManager::rateUsPanelShow);
-    t.field("loading", &GameManager::loading);
+    t.required("loading", &GameManager::loading);
     t.field("claimedRewardText", &GameManager::claimedRewardText);
     t.field("completeeeComp", &GameManager::completeeeComp);
     t.field("staticAdComp", &GameManager::staticAdComp);
@@ -48,8 +49,8 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("leftRightButton", &GameManager::leftRightButton);
     t.field("jumpButton", &GameManager::jumpButton);
     t.field("skipButton", &GameManager::skipButton);
-    t.field("SkipLevelButton", &GameManager::SkipLevelButton);
-    t.field("watchVideoButton", &GameManager::watchVideoButton);
+    t.required("SkipLevelButton", &GameManager::SkipLevelButton);
+    t.required("watchVideoButton", &GameManager::watchVideoButton);
     t.field("notAvailableSkip", &GameManager::notAvailableSkip);
     t.field("notAvailableRevive", &GameManager::notAvailableRevive);
     t.field("notAvailableCoin2X", &GameManager::notAvailableCoin2X);
@@ -71,7 +72,7 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("backFlip", &GameManager::backFlip);
     t.field("frontFlip", &GameManager::frontFlip);
     t.field("CompleteSound", &GameManager::CompleteSound);
-    t.field("FailedSound", &GameManager::FailedSound);
+    t.required("FailedSound", &GameManager::FailedSound);
     t.field("chechkpointsound", &GameManager::chechkpointsound);
     t.field("buttonsound", &GameManager::buttonsound);
     t.field("gamePlayeAudio", &GameManager::gamePlayeAudio);
@@ -167,12 +168,12 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.method("CashDoublerPaanaal", &GameManager::CashDoublerPaanaal);
     t.method("RewAvailbe", &GameManager::RewAvailbe);
     t.method("NoRewAvailbe", &GameManager::NoRewAvailbe);
-    t.field("SkipLevelRewardedButton", &GameManager::SkipLevelRewardedButton);
-    t.field("NotEnoughCoins", &GameManager::NotEnoughCoins);
-    t.field("watchVideoLoading", &GameManager::watchVideoLoading);
-    t.field("AskPermissionPanel", &GameManager::AskPermissionPanel);
+    t.required("SkipLevelRewardedButton", &GameManager::SkipLevelRewardedButton);
+    t.required("NotEnoughCoins", &GameManager::NotEnoughCoins);
+    t.required("watchVideoLoading", &GameManager::watchVideoLoading);
+    t.required("AskPermissionPanel", &GameManager::AskPermissionPanel);
     t.field("FlashSnap", &GameManager::FlashSnap);
-    t.field("BorderImage", &GameManager::BorderImage);
+    t.required("BorderImage", &GameManager::BorderImage);
     t.field("RAWimageBG", &GameManager::RAWimageBG);
     t.field("CoinsToRevive", &GameManager::CoinsToRevive);
     t.method("CheckLevelForJungleFail", &GameManager::CheckLevelForJungleFail);
