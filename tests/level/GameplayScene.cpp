@@ -18,12 +18,12 @@ void GameplayScene::Load() {
     Frames(2);
 }
 
-void GameplayScene::PressKey(const std::string& key) {
-    const double now = app->time().realtime;
-    engine::InputSystem::Of(*app).Play(
-        engine::ParseInputScript(std::to_string(now) + " key " + key + " down\n" + std::to_string(now + 0.01) + " key " +
-                                 key + " up\n"));
-    Frames(2);
+void GameplayScene::PressKeyIn(engine::Application& app, const std::string& key) {
+    const double now = app.time().realtime;
+    engine::InputSystem::Of(app).Play(engine::ParseInputScript(std::to_string(now) + " key " + key +
+                                                               " down\n" + std::to_string(now + 0.01) +
+                                                               " key " + key + " up\n"));
+    app.RunFrames(2);
 }
 
 engine::GameObject* GameplayScene::Object(const std::string& path) { return engine::GameObject::Find(path); }
