@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Statics.h"
-
 namespace game {
 
 // The level funnel as the gameplay components send it: each sender reads the
@@ -23,9 +21,6 @@ public:
     static void HurdleApproached(int level, std::string_view markerName);
     // Completing level 10 closes the funnel for good on this device.
     static void LevelCompleted(int level);
-
-    // A free ride is no level of the game: while one runs, nothing is sent.
-    static engine::Static<bool> freeRide;
 
     static bool open();
     // "0" + N below 10, else N.

@@ -21,7 +21,7 @@ engine::Static<bool> GameManager::isRespawn{false};
 engine::Static<engine::Vector3> GameManager::lastPointPosition{engine::Vector3::zero()};
 engine::Static<int> GameManager::cp{0};
 
-// Required: what the ride, its respawn and the failure panel reach without a check.
+// Required: what the ride, its respawn, the finish and the failure panel reach without a check.
 ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.required("levels", &GameManager::levels);
     t.field("playerBikessssss", &GameManager::playerBikessssss);
@@ -71,13 +71,13 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("inAirTrainingRightButtonLevelFour", &GameManager::inAirTrainingRightButtonLevelFour);
     t.field("backFlip", &GameManager::backFlip);
     t.field("frontFlip", &GameManager::frontFlip);
-    t.field("CompleteSound", &GameManager::CompleteSound);
+    t.required("CompleteSound", &GameManager::CompleteSound);
     t.required("FailedSound", &GameManager::FailedSound);
     t.field("chechkpointsound", &GameManager::chechkpointsound);
     t.field("buttonsound", &GameManager::buttonsound);
     t.field("gamePlayeAudio", &GameManager::gamePlayeAudio);
     t.field("CoinSound", &GameManager::CoinSound);
-    t.field("FireWorkSound", &GameManager::FireWorkSound);
+    t.required("FireWorkSound", &GameManager::FireWorkSound);
     t.field("GoodJobSound", &GameManager::GoodJobSound);
     t.field("musicGamePlay", &GameManager::musicGamePlay);
     t.field("clickSound", &GameManager::clickSound);

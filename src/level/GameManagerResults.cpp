@@ -17,6 +17,7 @@
 #include "level/StarRating.h"
 #include "level/StarReveal.h"
 #include "menus/Level_Selection.h"
+#include "riding/PracticeTrack.h"
 #include "riding/Required.h"
 
 namespace game {
@@ -47,6 +48,13 @@ engine::Animator& PanelAnimator(const engine::Ref<engine::GameObject>& panel) {
 
 void GameManager::levelComplete() {
     if (IsOpen(LevelCompletepanel) || IsOpen(LevelFailedPanel)) return;
+    if (PracticeTrack::on) {
+        // The finish of a free ride pays and unlocks nothing: the ride starts over.
+        ResetRunForNewAttempt();
+        isRespawn = false;
+        ReloadActiveScene();
+        return;
+    }
     Invoke("PlayS", 0.1f);
     skipcount = 0;
     isFail = 0;

@@ -1,9 +1,13 @@
-// The practice ride pauses and resumes like a level, from the keyboard and its panel.
+// The practice ride pauses and resumes like a level, from the keyboard and its panel, and its
+// finish is no level's completion.
 #include <gtest/gtest.h>
 
 #include "GameplayScene.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "level/GameManager.h"
 
 namespace {
@@ -37,6 +41,17 @@ TEST(PracticeRide, TheBackKeyOrPPausesWithThePanelAndTheBackKeyOrResumeGoesOn) {
     game::GameManager::instance.get()->Buttonsargs("Resume");
     EXPECT_FALSE(ride.PauseOpen());
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST(PracticeRide, ItsFinishPaysAndUnlocksNothingAndStartsTheRideOver) {
+    PracticeRide ride;
+    engine::PlayerPrefs::SetInt("Coins", 100);
+    game::GameManager::instance.get()->levelComplete();
+    ride.app->RunFrames(300);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("unlockstatus"), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Coins"), 100);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "practice");
+    EXPECT_FALSE(game::GameManager::isRespawn);
 }
 
 }  // namespace
