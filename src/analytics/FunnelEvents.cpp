@@ -30,7 +30,9 @@ std::string withCheckpoint(const char* prefix, int level, int checkpoint) {
 }  // namespace
 
 // A free ride is no level of the game: while one is on, nothing is sent.
-bool FunnelEvents::open() { return !PracticeTrack::on && engine::PlayerPrefs::GetInt("doneCycle") != 1; }
+bool FunnelEvents::open() {
+    return !PracticeTrack::on && engine::PlayerPrefs::GetInt("doneCycle") != 1;
+}
 
 std::string FunnelEvents::LevelCode(int level) { return (level < 10 ? "0" : "") + std::to_string(level); }
 
