@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -18,6 +19,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // The practice scene headless, full throttle from half a second in, as a player's first run.
 struct PracticeRun {
     explicit PracticeRun(const std::filesystem::path& data) : app(Options(data)) {
+        engine::ConfigureLogging(std::nullopt, /*toStderr=*/false);
         engine::InputSystem::Of(app).Play(engine::ParseInputScript("0.5 throttle down"));
         app.scenes().LoadNow("practice");
     }
@@ -29,6 +31,13 @@ struct PracticeRun {
     }
     engine::Application app;
 };
+
+// A ride that logged an error (a respawn that failed, say) times the wrong thing.
+bool RodeWithoutErrors(benchmark::State& state) {
+    const auto errors = engine::LoggedErrors();
+    if (!errors.empty()) state.SkipWithError(("the ride logged: " + errors.front()).c_str());
+    return errors.empty();
+}
 
 std::filesystem::path DataFolder() {
     auto dir = std::filesystem::temp_directory_path() / "stuntbike-bench-riding";
@@ -47,6 +56,7 @@ void PracticeTenSeconds(benchmark::State& state) {
         state.SetIterationTime(seconds);
         wall += seconds;
         simulated += 600 * kFrame;
+        if (!RodeWithoutErrors(state)) return;
     }
     state.counters["sim_seconds_per_wall_second"] = simulated / wall;
 }
@@ -59,6 +69,7 @@ void BikeFixedStep(benchmark::State& state) {
     for (int frame = 0; frame < 120; ++frame) run.app.Step(kFrame);
     const engine::PhysicsProfile before = engine::PhysicsWorld::Get().profile();
     for (auto _ : state) run.app.Step(0.02);
+    if (!RodeWithoutErrors(state)) return;
     const engine::PhysicsProfile& after = engine::PhysicsWorld::Get().profile();
     const double steps = after.steps - before.steps;
     state.counters["physics_us_per_step"] = (after.totalSeconds - before.totalSeconds) / steps * 1e6;

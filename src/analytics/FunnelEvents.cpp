@@ -6,6 +6,7 @@
 #include "analytics/CustomAnalytics.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "riding/PracticeTrack.h"
 
 namespace game {
 
@@ -28,7 +29,10 @@ std::string withCheckpoint(const char* prefix, int level, int checkpoint) {
 
 }  // namespace
 
-bool FunnelEvents::open() { return engine::PlayerPrefs::GetInt("doneCycle") != 1; }
+// A free ride is no level of the game: while one is on, nothing is sent.
+bool FunnelEvents::open() {
+    return !PracticeTrack::on && engine::PlayerPrefs::GetInt("doneCycle") != 1;
+}
 
 std::string FunnelEvents::LevelCode(int level) { return (level < 10 ? "0" : "") + std::to_string(level); }
 

@@ -166,6 +166,9 @@ public:
     bool isRightside = false;
     engine::Ref<MediationHandler> mediationHandler;
 
+    // How many levels this scene holds: level n is levels[n - 1].
+    int LevelCount() const;
+
     // Minutes and rounded seconds, "MM : SS".
     static std::string ClockText(float seconds);
 

@@ -1,4 +1,5 @@
 // The panel buttons, dispatched by name, and the moves between scenes they make.
+#include <algorithm>
 #include <exception>
 
 #include "engine/anim/Animator.h"
@@ -12,12 +13,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "level/Checkpoint.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
+#include "level/RunHelpers.h"
 #include "level/disableTutorial.h"
 #include "level/hideGameObject.h"
 #include "menus/Level_Selection.h"
-#include "level/RunHelpers.h"
 #include "menus/MainMenu.h"
 
 namespace game {
@@ -81,18 +83,27 @@ void GameManager::ShowLoading() {
     SetShown(completeeeComp, false);
 }
 
+// What Retry, Home and Next all start afresh: the chances, the clock and the
+// checkpoints, so that a respawn before the first new checkpoint goes to the
+// start and shows no marker passed.
+void GameManager::ResetRunForNewAttempt() {
+    ischance = 2;
+    jungleFreeRevive = 0;
+    lastPointPosition = engine::Vector3::zero();
+    cp = 0;
+    Checkpoint::lastCheckPoint = 0;
+    currentTimer = 0.0f;
+}
+
 void GameManager::Retry() {
     isRespawn = false;
     disableTutorial::is3rdLevelTut = true;
     hideGameObject::isTutorialTrigger = false;
-    ischance = 2;
-    jungleFreeRevive = 0;
+    ResetRunForNewAttempt();
     engine::Physics::SetGravity({0.0f, -10.0f, 0.0f});
     star = 3;
-    lastPointPosition = engine::Vector3::zero();
     const std::string restartKey = "restart" + std::to_string(Level_Selection::levelindex.get());
     if (PlayerPrefs::GetInt(restartKey) == 0) PlayerPrefs::SetInt(restartKey, 1);
-    currentTimer = 0.0f;
     ShowLoading();
     RandomGameIcon();
     ReloadActiveScene();
@@ -105,28 +116,27 @@ void GameManager::Home() {
     hideGameObject::isTutorialTrigger = false;
     skipcount = 0;
     engine::Time::SetTimeScale(1.0f);
-    jungleFreeRevive = 0;
-    ischance = 2;
+    ResetRunForNewAttempt();
     if (buttonsound) buttonsound->Play();
-    lastPointPosition = engine::Vector3::zero();
     SilenceBikeEngine();
-    currentTimer = 0.0f;
     ShowLoading();
     ApplySoundSwitch();
     Invoke("loadHome", 0.1f);
 }
 
+int GameManager::LevelCount() const {
+    return static_cast<int>(levels.size());
+}
+
 void GameManager::Next() {
-    ischance = 2;
-    jungleFreeRevive = 0;
+    ResetRunForNewAttempt();
     skipcount = 0;
     if (buttonsound) buttonsound->Play();
     isRespawn = false;
-    lastPointPosition = engine::Vector3::zero();
-    currentTimer = 0.0f;
     isFail = 0;
     SetShown(completeeeComp, false);
-    if (Level_Selection::levelindex >= kLastLevelBeforeMenu) {
+    // After the last level this scene holds there is nothing to reload into.
+    if (Level_Selection::levelindex >= std::min(kLastLevelBeforeMenu, LevelCount())) {
         Level_Selection::levelindex = 1;
         SceneManager::LoadScene(kMenuScene);
     } else {

@@ -18,6 +18,7 @@
 #include "level/StarReveal.h"
 #include "menus/Balance.h"
 #include "menus/Level_Selection.h"
+#include "riding/PracticeTrack.h"
 #include "riding/Required.h"
 
 namespace game {
@@ -48,6 +49,13 @@ engine::Animator& PanelAnimator(const engine::Ref<engine::GameObject>& panel) {
 
 void GameManager::levelComplete() {
     if (IsOpen(LevelCompletepanel) || IsOpen(LevelFailedPanel)) return;
+    if (PracticeTrack::on) {
+        // The finish of a free ride pays and unlocks nothing: the ride starts over.
+        ResetRunForNewAttempt();
+        isRespawn = false;
+        ReloadActiveScene();
+        return;
+    }
     Invoke("PlayS", 0.1f);
     skipcount = 0;
     isFail = 0;
@@ -87,7 +95,10 @@ void GameManager::PlayS() { GoodJobSound->Play(); }
 
 void GameManager::Cameraget() { cam->farClipPlane = 25.0f; }
 
-void GameManager::Completedelay() { HideBikeExhaust(); }
+void GameManager::Completedelay() {
+    RandomGameIcon();
+    HideBikeExhaust();
+}
 
 engine::Routine GameManager::complete_panel_coins_scenerio() {
     const int level = Level_Selection::levelindex;

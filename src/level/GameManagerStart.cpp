@@ -63,7 +63,7 @@ void GameManager::Awake() {
                                 &inAirTrainingLevelFour})
         SetShown(*overlay, false);
     engine::Physics::SetGravity(kGravity);
-    if (level >= 1 && level <= static_cast<int>(levels.size()))
+    if (level >= 1 && level <= LevelCount())
         SetShown(levels[static_cast<size_t>(level - 1)], true);
     else
         engine::Debug::LogWarning(fmt::format("this scene has no level {}", level));

@@ -54,7 +54,7 @@ void StartLevelRun(engine::Application& app, int level, std::optional<int> bike)
 
     const GameManager* run = engine::FindObjectOfType<GameManager>();
     if (!run) throw std::invalid_argument(std::string(kGameplayScene) + " has no GameManager");
-    const int levels = static_cast<int>(run->levels.size());
+    const int levels = run->LevelCount();
     if (level < 1 || level > levels)
         throw std::invalid_argument("--level " + std::to_string(level) +
                                     ": the gameplay scene holds levels 1 to " + std::to_string(levels));

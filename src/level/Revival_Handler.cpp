@@ -13,9 +13,9 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(Revival_Handler, engine::Behaviour) {
     t.field("timeLeft", &Revival_Handler::timeLeft);
-    t.field("startText", &Revival_Handler::startText);
-    t.field("RevivePanal", &Revival_Handler::RevivePanal);
-    t.field("FailPanal", &Revival_Handler::FailPanal);
+    t.required("startText", &Revival_Handler::startText);
+    t.required("RevivePanal", &Revival_Handler::RevivePanal);
+    t.required("FailPanal", &Revival_Handler::FailPanal);
 }
 
 ENGINE_REGISTER_COMPONENT(animBehaviour, engine::Behaviour) {

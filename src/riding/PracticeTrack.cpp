@@ -4,10 +4,17 @@
 
 namespace game {
 
+engine::Static<bool> PracticeTrack::on{false};
+
 ENGINE_REGISTER_COMPONENT(PracticeTrack, engine::Behaviour) { t.field("levelNumber", &PracticeTrack::levelNumber); }
 
 void PracticeTrack::Awake() {
     if (Level_Selection::levelindex == 0) Level_Selection::levelindex = levelNumber;
+    on = true;
+}
+
+void PracticeTrack::OnDestroy() {
+    on = false;
 }
 
 }  // namespace game

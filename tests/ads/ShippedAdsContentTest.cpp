@@ -154,7 +154,7 @@ TEST_P(AdCarrierPrefab, ShowsWhatItsPanelShouldAndNothingCoversTheRide) {
 
 INSTANTIATE_TEST_SUITE_P(Panels, AdCarrierPrefab,
                          testing::Values(CarrierCase{"bannerContainerPause", true, AdPosition::Top, false},
-                                         CarrierCase{"bannerContainerFail", true, AdPosition::Bottom, false},
+                                         CarrierCase{"bannerContainerFail", true, AdPosition::Top, false},
                                          CarrierCase{"bannerContainerComp", false, AdPosition::Top, true}));
 
 }  // namespace

@@ -29,19 +29,22 @@ using game::GameManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The practice track (level 4) at full throttle, with one checkpoint gate 20 m from the start.
+// Level 2 of the gameplay scene (or a free ride) at full throttle, with one checkpoint gate 12 m from the
+// start, before the level's own first one.
 struct GateRide {
-    GateRide() : sdk(nlohmann::json::object(), testing_support::RepoContent()) {
+    explicit GateRide(const char* scene = "GamePlayScene")
+        : sdk(nlohmann::json::object(), testing_support::RepoContent()) {
+        game::Level_Selection::levelindex = std::string(scene) == "GamePlayScene" ? 2 : 0;
         engine::InputSystem::Of(sdk.app()).Play(engine::ParseInputScript("0.1 throttle down"));
-        sdk->scenes().LoadNow("practice");
+        sdk->scenes().LoadNow(scene);
         gate = GameObject::Create("Gate");
         gate->tag = "Checkpoint";  // what the rider rides through unharmed
-        gate->transform()->SetPosition({20.0f, 1.0f, 0.0f});
+        gate->transform()->SetPosition({12.0f, 1.0f, 0.0f});
         auto* box = gate->AddComponent<engine::BoxCollider>();
         box->isTrigger = true;
         box->size = {1.0f, 4.0f, 4.0f};
     }
-    void RidePast() { sdk->RunFor(4.0); }
+    void RidePast() { sdk->RunFor(2.0); }
     bool MarkerGreen(const engine::Ref<engine::Slider>& marker) {
         return marker->handleRect->gameObject()->GetComponent<engine::Graphic>()->color == engine::Color::green();
     }
@@ -66,8 +69,8 @@ TEST(Checkpoint, PassingNumberThreeTurnsTheFirstThreeMarkersGreenAndRecordsThePo
     EXPECT_FALSE(ride.MarkerGreen(manager.checkpoint4));
     EXPECT_EQ(game::Checkpoint::lastCheckPoint, 3);
     EXPECT_EQ(GameManager::cp, 3);
-    EXPECT_EQ(GameManager::lastPointPosition.get(), Vector3(20.0f, 1.0f, 0.0f));
-    EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_04", "CheckPoint_LV_04_CP_03"));
+    EXPECT_EQ(GameManager::lastPointPosition.get(), Vector3(12.0f, 1.0f, 0.0f));
+    EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_02", "CheckPoint_LV_02_CP_03"));
 }
 
 TEST(Checkpoint, AClosedFunnelSendsNothingButThePointIsStillRecorded) {
@@ -75,7 +78,15 @@ TEST(Checkpoint, AClosedFunnelSendsNothingButThePointIsStillRecorded) {
     engine::PlayerPrefs::SetInt("doneCycle", 1);
     ride.gate->AddComponent<game::Checkpoint>()->cp = 2;
     ride.RidePast();
-    EXPECT_EQ(GameManager::lastPointPosition.get().x, 20.0f);
+    EXPECT_EQ(GameManager::lastPointPosition.get().x, 12.0f);
+    EXPECT_THAT(ride.Events(), IsEmpty());
+}
+
+TEST(Checkpoint, AFreeRideRecordsThePointButSendsNoLevelEvents) {
+    GateRide ride("practice");
+    ride.gate->AddComponent<game::Checkpoint>()->cp = 1;
+    ride.RidePast();
+    EXPECT_EQ(GameManager::lastPointPosition.get().x, 12.0f);
     EXPECT_THAT(ride.Events(), IsEmpty());
 }
 
@@ -91,10 +102,10 @@ TEST(CheckpointTrigger, RecordsTheRiderAndChimesUnlessItIsTheStartLine) {
         GameManager::instance.get()->chechkpointsound = chime;
         ride.RidePast();
         const float x = GameManager::lastPointPosition.get().x;
-        EXPECT_GT(x, 19.0f) << name << ": the rider's own position, where it met the gate";
-        EXPECT_LT(x, 22.0f) << name;
+        EXPECT_GT(x, 11.0f) << name << ": the rider's own position, where it met the gate";
+        EXPECT_LT(x, 14.0f) << name;
         EXPECT_EQ(chime->isPlaying(), std::string(name) != "startpoint") << name;
-        EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_04", "CheckPoint_LV_04_CP_03")) << name;
+        EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_02", "CheckPoint_LV_02_CP_03")) << name;
     }
 }
 

@@ -68,8 +68,14 @@ TEST(Crash, TheLevelDecidesBetweenTheDelayedFailAndTheFailCheck) {
 }
 
 TEST(Crash, KnownZonesAreHarmless) {
-    for (const char* tag :
-         {"Checkpoint", "fly", "right", "boost", "SketchFab", "Breakable", "doneJumpLevel2"}) {
+    // Zones with nothing to do on entry, then zones whose entry only changes the ride.
+    const char* const harmless[] = {
+        "SketchFab",         "boost",   "Checkpoint",     "Breakable",   "fly",
+        "flyJungle",         "left",    "flyleft",        "flyDown",     "right",
+        "uperneechay",       "jump",    "startEngine",    "autoRotate",  "SpeedIncreasor",
+        "dirtParticles",     "Booster", "doneJumpLevel2", "autoStable",  "DontFail",
+        "checkFailInHurdle", "gravity", "speedDecreaser", "RollingDrums"};
+    for (const char* tag : harmless) {
         RunScene run;
         run.Enter(run.Box(tag, "Zone", {500.0f, 0.0f, 0.0f}));
         EXPECT_FALSE(Motorcycle_Controller::crash) << tag;

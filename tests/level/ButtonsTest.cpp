@@ -3,10 +3,14 @@
 
 #include "GameplayScene.h"
 #include "analytics/CustomAnalytics.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "level/Checkpoint.h"
 #include "level/EventManager.h"
 #include "level/GameManager.h"
 #include "menus/Level_Selection.h"
@@ -30,6 +34,8 @@ void wearDown() {
     GameManager::skipcount = 2;
     GameManager::isRespawn = true;
     GameManager::lastPointPosition = engine::Vector3{55.0f, 1.0f, 0.0f};
+    GameManager::cp = 2;
+    game::Checkpoint::lastCheckPoint = 2;
 }
 
 void expectFreshAttempt() {
@@ -37,6 +43,8 @@ void expectFreshAttempt() {
     EXPECT_EQ(GameManager::ischance, 2);
     EXPECT_EQ(GameManager::jungleFreeRevive, 0);
     EXPECT_EQ(GameManager::lastPointPosition.get(), engine::Vector3::zero());
+    EXPECT_EQ(GameManager::cp, 0) << "no checkpoint passed in the new attempt";
+    EXPECT_EQ(game::Checkpoint::lastCheckPoint, 0);
 }
 
 TEST(Buttons, RetryStartsTheLevelAfreshAndMarksItRestarted) {
@@ -82,7 +90,7 @@ struct NextCase {
 
 class NextButton : public ::testing::TestWithParam<NextCase> {};
 
-TEST_P(NextButton, MovesToTheFollowingLevelOrBackToTheMenuAfterLevelTen) {
+TEST_P(NextButton, MovesToTheFollowingLevelOrBackToTheMenuAfterTheLastOne) {
     GameplayScene scene(GetParam().from);
     wearDown();
     scene.manager().Buttonsargs("Next");
@@ -94,10 +102,25 @@ TEST_P(NextButton, MovesToTheFollowingLevelOrBackToTheMenuAfterLevelTen) {
     EXPECT_EQ(activeScene(), GetParam().scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, NextButton,
-                         ::testing::Values(NextCase{1, 2, "GamePlayScene"}, NextCase{9, 10, "GamePlayScene"},
-                                           NextCase{10, 1, "MainMenu"}, NextCase{14, 1, "MainMenu"}),
-                         [](const auto& info) { return "From" + std::to_string(info.param.from); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, NextButton,
+    // The shipped scene holds levels 1 to 3; from level 10 on Next goes to the menu anyway.
+    ::testing::Values(NextCase{1, 2, "GamePlayScene"}, NextCase{2, 3, "GamePlayScene"},
+                      NextCase{3, 1, "MainMenu"}, NextCase{10, 1, "MainMenu"}, NextCase{14, 1, "MainMenu"}),
+    [](const auto& info) { return "From" + std::to_string(info.param.from); });
+
+TEST(Buttons, ARespawnAfterARetryStartsBeforeTheOldCheckpoints) {
+    GameplayScene scene(2);
+    wearDown();
+    scene.manager().Buttonsargs("Retry");
+    scene.Frames(2);
+    scene.manager().Buttonsargs("WatchVideo");
+    scene.Frames(2);
+    EXPECT_EQ(game::CustomAnalytics::sent->back(), "Respawned_LV_02_CP_00");
+    const engine::Slider& first = *scene.manager().checkpoint1;
+    EXPECT_NE(first.handleRect->gameObject()->GetComponent<engine::Graphic>()->color, engine::Color::green())
+        << "no marker is passed yet";
+}
 
 TEST(Buttons, WatchVideoRespawnsAtTheLevelStart) {
     GameplayScene scene(3);
@@ -128,8 +151,7 @@ TEST(Buttons, ControlSwitchesTheSavedControlScheme) {
 
 TEST(Buttons, NamesWithoutAnActionDoNothing) {
     GameplayScene scene(1);
-    for (const char* name : {"reward", "Skip", "Close", "CashDoubler", "retry", "", "Unknown"})
-        scene.manager().Buttonsargs(name);
+    for (const char* name : {"reward", "Skip", "retry", "", "Unknown"}) scene.manager().Buttonsargs(name);
     scene.Frames(10);
     EXPECT_EQ(game::CustomAnalytics::sent.get(), std::vector<std::string>{"Started_LV_01"});  // no reload
     EXPECT_EQ(activeScene(), "GamePlayScene");

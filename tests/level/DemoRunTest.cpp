@@ -94,4 +94,15 @@ TEST_F(LevelRun, ThePracticeSceneReportsItsBikeAndFlips) {
     EXPECT_FALSE(report.contains("level"));
 }
 
+TEST_F(LevelRun, APracticeRideWithTheThrottleHeldCrashesAndRespawnsCleanlyWithoutLevelEvents) {
+    const auto script = data.Write("throttle.inputs", "0.5 throttle down\n");
+    const Result r =
+        RunGame(common() + "--scene practice --inputs '" + script.string() + "' --until 20 --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = ReportIn(r.output);
+    EXPECT_EQ(report["log_errors"], nlohmann::json::array()) << report.dump(2);
+    EXPECT_EQ(report["events"], nlohmann::json::array());
+    EXPECT_GT(report["bike"]["x"].get<double>(), 100.0) << "back on the track at the checkpoint it passed";
+}
+
 }  // namespace

@@ -18,15 +18,17 @@ void GameplayScene::Load() {
     Frames(2);
 }
 
-void GameplayScene::Play(const std::string& script) {
+void GameplayScene::Play(const std::string& script) { PlayIn(*app, script); }
+
+void GameplayScene::PlayIn(engine::Application& app, const std::string& script) {
     engine::InputScript steps = engine::ParseInputScript(script);
-    for (engine::InputScriptStep& step : steps.steps) step.time += app->time().realtime;
-    engine::InputSystem::Of(*app).Play(std::move(steps));
+    for (engine::InputScriptStep& step : steps.steps) step.time += app.time().realtime;
+    engine::InputSystem::Of(app).Play(std::move(steps));
 }
 
-void GameplayScene::PressKey(const std::string& key) {
-    Play("0 key " + key + " down\n0.01 key " + key + " up\n");
-    Frames(2);
+void GameplayScene::PressKeyIn(engine::Application& app, const std::string& key) {
+    PlayIn(app, "0 key " + key + " down\n0.01 key " + key + " up\n");
+    app.RunFrames(2);
 }
 
 engine::GameObject* GameplayScene::Object(const std::string& path) { return engine::GameObject::Find(path); }

@@ -19,8 +19,10 @@ public:
     void Frames(int count) { app->RunFrames(count); }
     // Plays an input script whose times count from now.
     void Play(const std::string& script);
+    static void PlayIn(engine::Application& app, const std::string& script);
     // One frame in which the key goes down (and the next, in which it comes up).
-    void PressKey(const std::string& key);
+    void PressKey(const std::string& key) { PressKeyIn(*app, key); }
+    static void PressKeyIn(engine::Application& app, const std::string& key);
     // The scene object at a path from the roots, or null.
     static engine::GameObject* Object(const std::string& path);
     static bool Shown(const std::string& path);

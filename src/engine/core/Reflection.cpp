@@ -24,6 +24,13 @@ const MethodInfo* TypeInfo::findMethod(std::string_view method) const {
     return nullptr;
 }
 
+std::vector<std::string> MissingReferences(const Component& component) {
+    std::vector<std::string> names;
+    for (const FieldInfo& f : component.typeInfo().fields)
+        if (f.missing && f.missing(component)) names.push_back(f.name);
+    return names;
+}
+
 bool TypeInfo::isA(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->base)
         if (t == &other) return true;

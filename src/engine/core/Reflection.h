@@ -29,6 +29,8 @@ struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> load;
     std::function<void(const Component& from, Component& to, const CopyContext&)> copy;
+    // Only for references the component cannot work without: true while one is unset or gone.
+    std::function<bool(const Component&)> missing;
 };
 
 struct MethodInfo {
@@ -58,6 +60,9 @@ public:
     static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> All();
 };
+
+// The names of the required references of the component that are unset or gone.
+std::vector<std::string> MissingReferences(const Component& component);
 
 // Calls a registered method by name; the argument must match its declared kind.
 // Returns false (and logs) when the component has no such method.

@@ -14,6 +14,7 @@
 //       t.method("Reverse", &Spinner::Reverse);
 //   }
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -204,6 +205,18 @@ struct FieldTraits<std::vector<T>> {
     }
 };
 
+namespace detail {
+template <class T>
+bool unwired(const Ref<T>& reference) {
+    return !reference;
+}
+template <class T>
+bool unwired(const std::vector<Ref<T>>& references) {
+    return references.empty() ||
+           std::any_of(references.begin(), references.end(), [](const Ref<T>& r) { return !r; });
+}
+}  // namespace detail
+
 template <class C>
 class TypeBuilder {
 public:
@@ -221,6 +234,19 @@ public:
             FieldTraits<F>::copy(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, cc);
         };
         replace(info_.fields, std::move(f));
+        return *this;
+    }
+
+    // A reference (or a list of them) the component cannot work without; the
+    // scene checks report it when it is unset or gone once the scene is awake.
+    template <class Owner, class F>
+    TypeBuilder& required(std::string name, F Owner::*member) {
+        field(name, member);
+        for (FieldInfo& f : info_.fields)
+            if (f.name == name)
+                f.missing = [member](const Component& c) {
+                    return detail::unwired(static_cast<const C&>(c).*member);
+                };
         return *this;
     }
 
