@@ -10,10 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Time.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/support/FocusProbe.h"
 #include "engine/sdk/support/SdkTestApp.h"
+#include "level/GameManager.h"
 #include "menus/Level_Selection.h"
 
 using engine::sdk::AdNetwork;
@@ -107,23 +109,30 @@ TEST(ShippedAdsContent, TheFirstScenesManagerServesEveryLaterSceneAndEachAsksFor
         << "the network starts once per run";
 }
 
-TEST(ShippedAdsContent, AnInterstitialOverTheGameplaySceneTakesTheFocusAndTheSoundUntilItCloses) {
+TEST(ShippedAdsContent, AnInterstitialOverTheGameplaySceneTakesTheFocusTheSoundAndTheClockUntilItCloses) {
     ShippedScene run("GamePlayScene");
     auto* probe = engine::GameObject::Create("FocusProbe")->AddComponent<sdk_testing::FocusProbe>();
     AdmobAdsManager* manager = engine::FindObjectOfType<AdmobAdsManager>();
     ASSERT_TRUE(manager && manager->IsInterstitialAdReady());
     ASSERT_FALSE(engine::AudioListener::pause);
+    game::GameManager::instance.get()->isThrottledefine(true);  // the clock starts with the throttle
+    run.app->RunFor(1.0);
     manager->ShowInterstitial();
     run.app->RunFrames(2);
     ASSERT_TRUE(AdNetwork::Current()->fullScreen());
     EXPECT_THAT(probe->heard, ElementsAre(false));
     EXPECT_TRUE(engine::AudioListener::pause) << "the level controller pauses the sound when the focus goes";
+    const float underTheAd = game::GameManager::currentTimer;
+    EXPECT_GT(underTheAd, 0.0f);
     run.app->RunFor(2.0);
     EXPECT_THAT(probe->heard, ElementsAre(false));
     EXPECT_TRUE(engine::AudioListener::pause);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(game::GameManager::currentTimer, underTheAd) << "the clock stands still under the ad";
     AdNetwork::Current()->CloseFullScreen();
-    run.app->RunFrames(2);
+    run.app->RunFor(1.0);
     EXPECT_THAT(probe->heard, ElementsAre(false, true));
+    EXPECT_GT(game::GameManager::currentTimer, underTheAd) << "the clock runs again once the ad has gone";
 }
 
 struct CarrierCase {

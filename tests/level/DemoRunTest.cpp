@@ -101,7 +101,7 @@ TEST_F(LevelRun, APracticeRideWithTheThrottleHeldCrashesAndRespawnsCleanlyWithou
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = ReportIn(r.output);
     EXPECT_EQ(report["log_errors"], nlohmann::json::array()) << report.dump(2);
-    EXPECT_EQ(report["events"], nlohmann::json::array());
+    EXPECT_EQ(FunnelEvents(report), nlohmann::json::array()) << "the ride's ad manager reports its own events";
     EXPECT_GT(report["bike"]["x"].get<double>(), 100.0) << "back on the track at the checkpoint it passed";
 }
 
