@@ -16,6 +16,7 @@
 #include "engine/core/Settings.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/window/WindowSystem.h"
@@ -80,6 +81,7 @@ int Run(const RunOptions& options) {
     try {
         engine::Application game(appOptions);
         game.store();  // an unusable data folder is reported now, not mid-game
+        engine::PhysicsWorld::Get();  // and bad physics settings too, not in the first scene's handlers
 
         const auto& order = game.scenes().buildOrder();
         const std::string first = options.scene.value_or(order.empty() ? std::string() : order.front());

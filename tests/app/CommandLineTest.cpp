@@ -136,6 +136,10 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     brokenContent.Write("build.json", R"({"scenes": ["Splash"]})");
     brokenContent.Write("scenes/Splash.json",
                         R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    testing_support::TempDir badPhysics;
+    badPhysics.Write("build.json", R"({"scenes": ["Splash"]})");
+    badPhysics.Write("scenes/Splash.json", R"({"objects": []})");
+    badPhysics.Write("physics.json", R"({"subSteps": -2})");
     testing_support::TempDir folderContent;
     folderContent.Write("build.json", R"({"scenes": ["Splash"]})");
     std::filesystem::create_directories(folderContent.path() / "scenes" / "Splash.json");
@@ -159,6 +163,8 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
         {"screenshot after the end", common() + "--screenshot '" + (data.path() / "s.png").string() +
                                          "' --at 5 --until 1", 2,
          "--at 5 is after --until 1"},
+        {"bad physics settings", plain + "--content-dir '" + badPhysics.path().string() + "'", 2,
+         "physics.json: subSteps: expected a whole number from 1 to 100"},
         {"folder for a file", plain + "--content-dir '" + folderContent.path().string() + "'", 2,
          "scenes/Splash.json: is a folder, not a file"},
         {"unknown scene", common() + "--scene Nowhere", 2, "no scene named \"Nowhere\""},

@@ -16,7 +16,8 @@ namespace engine::sdk {
 // One analytics back end's file, "analytics/<name>.jsonl" in the data folder.
 // Each line: {"timestamp": seconds of the application's real-time clock,
 // "kind": what the SDK was asked, "event": name, "params": {...}}. The queue's
-// size is the setting "analytics.queueCapacity".
+// size is the setting "analytics.queueCapacity"; past "analytics.maxFileBytes"
+// the file is rotated, keeping the newest lines.
 class AnalyticsLog {
 public:
     AnalyticsLog(Application& app, std::string_view name);

@@ -6,8 +6,8 @@
 
 namespace engine::sdk {
 
-EventLogWriter::EventLogWriter(std::filesystem::path file, size_t capacity)
-    : file_(std::move(file)), capacity_(capacity), thread_([this] { Run(); }) {}
+EventLogWriter::EventLogWriter(std::filesystem::path file, size_t capacity, std::uintmax_t maxBytes)
+    : file_(std::move(file)), capacity_(capacity), maxBytes_(maxBytes), thread_([this] { Run(); }) {}
 
 EventLogWriter::~EventLogWriter() {
     {
@@ -89,20 +89,43 @@ void EventLogWriter::Run() {
 }
 
 bool EventLogWriter::Write(std::ofstream& out, const std::deque<std::string>& batch) {
-    if (!out.is_open()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(file_.parent_path(), ignored);
-        out.open(file_, std::ios::binary | std::ios::app);
-    }
+    std::uintmax_t bytes = 0;
+    for (const auto& text : batch) bytes += text.size() + 1;
+    if (!out.is_open()) Open(out);
+    if (out && maxBytes_ > 0 && size_ > 0 && size_ + bytes > maxBytes_) Rotate(out);
     if (out) {
         for (const auto& text : batch) out << text << '\n';
         out.flush();
+        size_ += bytes;
         if (out) return true;
     }
     // The next batch opens the file again: the disk may have room by then.
     out.close();
     out.clear();
     return false;
+}
+
+void EventLogWriter::Open(std::ofstream& out) {
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    out.clear();
+    out.open(file_, std::ios::binary | std::ios::app);
+    size_ = std::filesystem::file_size(file_, error);
+    if (error) size_ = 0;
+}
+
+void EventLogWriter::Rotate(std::ofstream& out) {
+    out.close();
+    std::error_code error;
+    std::filesystem::rename(file_, RotatedEventLog(file_), error);
+    if (error) spdlog::warn("event log {} cannot be rotated: {}", file_.string(), error.message());
+    Open(out);
+}
+
+std::filesystem::path RotatedEventLog(const std::filesystem::path& file) {
+    std::filesystem::path rotated = file;
+    rotated += ".1";
+    return rotated;
 }
 
 std::vector<nlohmann::json> ReadEventLog(const std::filesystem::path& file) {

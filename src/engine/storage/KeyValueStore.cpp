@@ -62,7 +62,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
     const auto entry = entries_.find(key);
     if (entry == entries_.end() || !entry->second.value) return;
     assign(*entry, std::nullopt);
-    persist([&] { writeUnsaved(); }, "delete \"{}\"", key);
+    commit("delete \"{}\"", key);
 }
 
 void KeyValueStore::DeleteAll() {
@@ -74,7 +74,7 @@ void KeyValueStore::DeleteAll() {
     std::sort(present.begin(), present.end(),
               [](const auto* a, const auto* b) { return a->first < b->first; });
     for (auto* entry : present) assign(*entry, std::nullopt);
-    persist([&] { writeUnsaved(); }, "delete every key");
+    commit("delete every key");
 }
 
 void KeyValueStore::Save() {
@@ -97,7 +97,21 @@ void KeyValueStore::set(std::string_view key, Value value) {
     auto entry = entries_.find(key);
     if (entry == entries_.end()) entry = entries_.emplace(key, Entry{}).first;
     assign(*entry, std::move(value));
-    persist([&] { writeUnsaved(); }, "save \"{}\"", key);
+    commit("save \"{}\"", key);
+}
+
+StoreBatch::StoreBatch(KeyValueStore& store) : store_(store) {
+    ++store_.batches_;
+}
+
+StoreBatch::~StoreBatch() {
+    --store_.batches_;
+    store_.commit("save {} values together", store_.unsaved_.size());
+}
+
+template <class... Args>
+void KeyValueStore::commit(fmt::format_string<Args...> what, Args&&... args) {
+    if (batches_ == 0) persist([&] { writeUnsaved(); }, what, std::forward<Args>(args)...);
 }
 
 void KeyValueStore::assign(Entries::value_type& entry, std::optional<Value> value) {

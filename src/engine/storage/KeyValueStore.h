@@ -54,6 +54,8 @@ class KeyValueStore {
     std::vector<Change> changes() const;
 
   private:
+    friend class StoreBatch;
+
     // A key's latest value (nullopt once deleted; kept to remember the change), whether it changed since
     // the store was opened, and whether the database still lacks that value.
     struct Entry {
@@ -70,6 +72,9 @@ class KeyValueStore {
     void assign(Entries::value_type& entry, std::optional<Value> value);
     // Writes every unsaved entry in one transaction; throws sqlite::Error, leaving them unsaved.
     void writeUnsaved();
+    // Writes the unsaved entries unless a batch holds them; failures are logged as "could not <what>".
+    template <class... Args>
+    void commit(fmt::format_string<Args...> what, Args&&... args);
     // Runs a database change; a failure is logged as "could not <what>", never thrown.
     template <class Operation, class... Args>
     void persist(Operation&& operation, fmt::format_string<Args...> what, Args&&... args);
@@ -80,6 +85,20 @@ class KeyValueStore {
     std::vector<std::string> changeOrder_;
     // The keys whose entries are unsaved, each once.
     std::vector<std::string> unsaved_;
+    int batches_ = 0;
+};
+
+// Values that belong together: while one lives, the store's writes change memory only, and when the
+// last one ends they are committed in one transaction, so a kill leaves all of them or none.
+class StoreBatch {
+  public:
+    explicit StoreBatch(KeyValueStore& store);
+    ~StoreBatch();
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+
+  private:
+    KeyValueStore& store_;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ void PlayerPrefs::DeleteKey(std::string_view key) { store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { store().DeleteAll(); }
 void PlayerPrefs::Save() { store().Save(); }
 
+PlayerPrefs::Batch::Batch() : batch_(std::make_unique<StoreBatch>(store())) {}
+PlayerPrefs::Batch::~Batch() = default;
+
 std::string PlayerPrefs::Key(std::string_view prefix, int number) {
     return std::string(prefix) + std::to_string(number);
 }

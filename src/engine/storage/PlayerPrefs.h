@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class StoreBatch;
 
 // The saved-progress store as game code uses it: typed values under text
 // keys, read from memory, each write on disk at once. Absent keys read as the
@@ -21,6 +24,16 @@ public:
     static void DeleteAll();
     // Makes every write so far durable against power loss.
     static void Save();
+
+    // Writes made while one lives reach the disk together, in one transaction, when it ends.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+
+    private:
+        std::unique_ptr<StoreBatch> batch_;
+    };
 
     // Numbered keys: the prefix followed directly by the unpadded decimal
     // number ("Star" and 7 give "Star7"; never "Star07").

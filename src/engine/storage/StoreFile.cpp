@@ -79,8 +79,9 @@ bool isUnreadable(const sqlite::Error& error) {
 }
 
 StoreError cannotOpen(const fs::path& file, const sqlite::Error& error) {
-    const std::string reason =
-        error.primaryCode() == SQLITE_BUSY ? "another process is using it" : error.what();
+    const std::string reason = error.primaryCode() == SQLITE_BUSY       ? "another process is using it"
+                               : error.primaryCode() == SQLITE_READONLY ? "the file cannot be written"
+                                                                        : error.what();
     return StoreError(fmt::format("Cannot open saved progress {}: {}", file.string(), reason));
 }
 
@@ -117,6 +118,10 @@ sqlite::Database openChecked(const fs::path& file, const fs::path& folder) {
     // A checkpoint syncs both files, the slow part of saving; Save() runs it when the game pauses or
     // quits. The automatic one only bounds the log, at about 20 MiB.
     db.execute("PRAGMA wal_autocheckpoint = 20000");
+    // The exclusive lock comes with the first write and is then kept: take it now, so a second copy
+    // of the game finds the progress taken at its start instead of failing at its first save. An
+    // empty transaction writes nothing; rewriting a header field does.
+    db.execute(fmt::format("PRAGMA user_version = {}", db.queryInteger("PRAGMA user_version")));
     return db;
 }
 
@@ -153,6 +158,12 @@ sqlite::Database openStoreFile(const fs::path& file) {
     } catch (const sqlite::Error& error) {
         if (!isUnreadable(error)) throw cannotOpen(file, error);
         problem = error.what();
+    }
+    // A link that leads nowhere may be progress on a disk not mounted now: never start afresh over it.
+    std::error_code linkError;
+    if (fs::is_symlink(file, linkError) && !fs::exists(file, linkError)) {
+        throw StoreError(fmt::format("Cannot open saved progress {}: it links to {}, which does not exist",
+                                     file.string(), fs::read_symlink(file, linkError).string()));
     }
     const fs::path movedTo = moveAside(file);
     spdlog::warn("Saved progress {} is unusable ({}); moved it to {} and starting empty", file.string(),

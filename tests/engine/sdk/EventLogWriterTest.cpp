@@ -43,6 +43,32 @@ TEST(EventLogWriter, AppendsToWhatAnEarlierRunWrote) {
     EXPECT_EQ(ReadEventLog(file).size(), 2u);
 }
 
+// Run after run the file would only grow: past its limit it starts again, and the lines before go
+// to one older file that replaces the one before it.
+TEST(EventLogWriter, AFilePastItsLimitIsRotatedKeepingTheNewestLines) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "events.jsonl";
+    constexpr std::uintmax_t kLimit = 100;  // lines of 10 bytes: {"n":100}
+    {
+        EventLogWriter writer(file, 10, kLimit);
+        for (int n = 100; n < 135; ++n) {
+            writer.Append({{"n", n}});
+            writer.Flush();
+        }
+    }
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    const auto rotated = ReadEventLog(engine::sdk::RotatedEventLog(file));
+    const auto current = ReadEventLog(file);
+    ASSERT_EQ(rotated.size(), 10u);
+    ASSERT_EQ(current.size(), 5u);
+    EXPECT_EQ(rotated.front()["n"], 120);
+    EXPECT_EQ(current.back()["n"], 134);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "events.jsonl.2"));
+
+    EventLogWriter(file, 10, kLimit).Append({{"n", 135}});  // a later run goes on where this one stopped
+    EXPECT_EQ(ReadEventLog(file).size(), 6u);
+}
+
 // The engine log as the run report sees it: its error lines.
 class LoggedErrors {
   public:

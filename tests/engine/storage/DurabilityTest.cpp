@@ -96,5 +96,35 @@ TEST(KeyValueStoreDurabilityTest, SaveLeavesEveryValueInTheDatabaseFile) {
     EXPECT_FALSE(copied.HasKey(numberedKey(50)));
 }
 
+// A child sets a level's result inside a batch and dies, before or after the batch ends: the file
+// holds all of the result or none of it.
+TEST(KeyValueStoreDurabilityTest, ABatchReachesTheFileWholeOrNotAtAll) {
+    for (const bool batchEnded : {false, true}) {
+        const TempFolder folder;
+        const fs::path file = folder.path() / "prefs.db";
+        KeyValueStore(file).SetInt("Coins", 100);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KeyValueStore store(file);
+            {
+                const StoreBatch result(store);
+                store.SetInt("unlockstatus", 1);
+                store.SetInt("Star1", 3);
+                if (!batchEnded) raise(SIGKILL);
+                store.SetInt("Coins", 2950);
+            }
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own";
+        const KeyValueStore store(file);
+        EXPECT_EQ(store.GetInt("unlockstatus"), batchEnded ? 1 : 0) << "batch ended: " << batchEnded;
+        EXPECT_EQ(store.GetInt("Star1"), batchEnded ? 3 : 0) << "batch ended: " << batchEnded;
+        EXPECT_EQ(store.GetInt("Coins"), batchEnded ? 2950 : 100) << "batch ended: " << batchEnded;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -306,5 +306,13 @@ TEST_F(KeyValueStoreTest, SecondStoreOnTheSameFileIsRefused) {
     EXPECT_EQ(store.GetInt("Coins"), 2);
 }
 
+// The first copy of the game takes the file when it opens it, before it has anything to write.
+TEST_F(KeyValueStoreTest, SecondStoreIsRefusedBeforeTheFirstHasWritten) {
+    open().SetInt("Coins", 1);
+    const KeyValueStore first = open();
+    EXPECT_THROW(open(), StoreError);
+    EXPECT_EQ(first.GetInt("Coins"), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -22,6 +22,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using testing_support::LogCapture;
 using testing_support::TempFolder;
+using testing_support::Unwritable;
 
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -139,14 +140,38 @@ TEST(KeyValueStoreRecoveryTest, FolderInsideARegularFileThrowsStoreErrorNamingIt
 }
 
 TEST(KeyValueStoreRecoveryTest, ReadOnlyFolderThrowsStoreErrorNamingIt) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root from writing";
     const TempFolder folder;
     const fs::path data = folder.path() / "data";
     fs::create_directory(data);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const Unwritable readOnly(data);
+    if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a folder unwritable";
     expectStoreErrorNaming(data / "prefs.db", data);
-    fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+}
+
+// Progress that cannot be saved is found out when the game starts, not after a level played for nothing.
+TEST(KeyValueStoreRecoveryTest, ReadOnlyFileThrowsStoreErrorNamingIt) {
+    const TempFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    KeyValueStore(file).SetInt("Coins", 100);
+    const Unwritable readOnly(file);
+    if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a file unwritable";
+    expectStoreErrorNaming(file, file);
+}
+
+TEST(KeyValueStoreRecoveryTest, ALinkToNothingIsRefusedAndNothingClaimsToHaveMoved) {
+    const TempFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    fs::create_symlink(folder.path() / "unmounted" / "prefs.db", file);
+    const LogCapture log;
+    try {
+        const KeyValueStore store(file);
+        ADD_FAILURE() << "opened a store through a link to nothing";
+    } catch (const StoreError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("links to " + (folder.path() / "unmounted" / "prefs.db").string()));
+    }
+    EXPECT_THAT(log.text(), testing::Not(HasSubstr("moved")));
+    EXPECT_TRUE(movedAside(folder.path()).empty());
+    EXPECT_TRUE(fs::is_symlink(file)) << "the link is left as it was";
 }
 
 }  // namespace
