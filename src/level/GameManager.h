@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,7 +156,7 @@ public:
     int bikNumbr = 0;  // the scene's bike when the garage chose none
     bool isCompleted = false;  // true: the level clock stands still
     bool isFinished = false;
-    bool rewardPaid = false;  // the count-up has added the reward to the balance
+    bool rewardPaid = false;  // the count-up has shown the reward paid into the balance
     bool isFailRewarded = false;
     bool upgrade = false;
     bool isFirstTime = true;  // until the app first loses focus
@@ -211,6 +212,19 @@ public:
     void tutorialFunction(bool start);
 
     // Results: the completion panel, its count-up and the double-coins offer.
+    // A finished run's result, decided and saved when the completion panel opens; the count-up shows it.
+    struct LevelResult {
+        int level = 0, backFlips = 0, frontFlips = 0, stars = 0;
+        std::string neededText;  // what the panel says about the next star
+        int LevelPay() const;
+        int BackFlipPay() const;
+        int FrontFlipPay() const;
+        int StarPay() const;
+        int Total() const;
+    };
+    std::optional<LevelResult> result;
+    // Decides the result and saves the unlock, the star record and the pay in one transaction, once.
+    void SaveResult();
     void rateUsComplete();
     engine::Routine complete_panel_coins_scenerio();
     void Completedelay();

@@ -41,6 +41,11 @@ void RaiseUnlockStatus(int level) {
     if (level >= PlayerPrefs::GetInt("unlockstatus")) PlayerPrefs::SetInt("unlockstatus", level);
 }
 
+void RaiseStarRecord(int level, int stars) {
+    const std::string key = PlayerPrefs::Key("Star", level);
+    if (stars >= PlayerPrefs::GetInt(key)) PlayerPrefs::SetInt(key, stars);
+}
+
 engine::Animator& PanelAnimator(const engine::Ref<engine::GameObject>& panel) {
     return Required(panel->GetComponent<engine::Animator>(), "the completion panel's animator");
 }
@@ -59,9 +64,8 @@ void GameManager::levelComplete() {
     Invoke("PlayS", 0.1f);
     skipcount = 0;
     isFail = 0;
-    const int level = Level_Selection::levelindex;
-    RaiseUnlockStatus(level);
-    if (OpensThroughRateUs(level)) {
+    SaveResult();
+    if (OpensThroughRateUs(Level_Selection::levelindex)) {
         rateUsComplete();
         return;
     }
@@ -82,7 +86,7 @@ void GameManager::rateUsComplete() {
         SilenceBikeEngine();
         LevelCompletepanel->SetActive(true);
         gamePlayeAudio->Stop();
-        RaiseUnlockStatus(Level_Selection::levelindex);
+        SaveResult();
         StartCoroutine(complete_panel_coins_scenerio());
         Invoke("Completedelay", 0.7f);
         Invoke("Cameraget", 0.1f);
@@ -100,21 +104,39 @@ void GameManager::Completedelay() {
     HideBikeExhaust();
 }
 
-engine::Routine GameManager::complete_panel_coins_scenerio() {
+int GameManager::LevelResult::LevelPay() const { return level * kCoinsPerLevelNumber; }
+int GameManager::LevelResult::BackFlipPay() const { return backFlips * kCoinsPerFlip; }
+int GameManager::LevelResult::FrontFlipPay() const { return frontFlips * kCoinsPerFlip; }
+int GameManager::LevelResult::StarPay() const { return stars * kCoinsPerStar; }
+int GameManager::LevelResult::Total() const { return LevelPay() + BackFlipPay() + FrontFlipPay() + StarPay(); }
+
+// Decided at once and saved whole: a game killed during the count-up keeps the unlock, the star and
+// the coins together, never one without the others.
+void GameManager::SaveResult() {
+    if (result) return;
     const int level = Level_Selection::levelindex;
     const float threeStarTime = target_time_for_3_stars.at(static_cast<size_t>(level - 1));
     const StarRating rating = RateRun(currentTimer, threeStarTime, target_time_for_2_stars);
+    result = LevelResult{level, back_flips, front_flips, rating.stars, rating.neededText};
     star = rating.stars;
-    starTextNeededText->text = rating.neededText;
-    Invoke(rating.stars == 3 ? "Stars3AnimationAndTime" : rating.stars == 2 ? "Stars2AnimationAndTime" : "Stars1Animation",
+    const PlayerPrefs::Batch together;
+    RaiseUnlockStatus(level);
+    RaiseStarRecord(level, star);
+    AddToBalance("Coins", result->Total());
+}
+
+engine::Routine GameManager::complete_panel_coins_scenerio() {
+    const LevelResult shown = result.value();
+    starTextNeededText->text = shown.neededText;
+    Invoke(shown.stars == 3 ? "Stars3AnimationAndTime" : shown.stars == 2 ? "Stars2AnimationAndTime" : "Stars1Animation",
            2.5f);
     engine::Animator& panel = PanelAnimator(LevelCompletepanel);
     panel.SetEnabled(true);
     co_await engine::WaitForSeconds{0.2f};
 
-    completeNumberText->text = std::to_string(level);
-    frontFlipText->text = std::to_string(front_flips);
-    backFlipText->text = std::to_string(back_flips);
+    completeNumberText->text = std::to_string(shown.level);
+    frontFlipText->text = std::to_string(shown.frontFlips);
+    backFlipText->text = std::to_string(shown.backFlips);
     totalTimeText->text = MinutesSeconds(currentTimer);
     co_await engine::WaitForSeconds{0.2f};
 
@@ -126,16 +148,16 @@ engine::Routine GameManager::complete_panel_coins_scenerio() {
         const char* trigger;  // fired on every frame of the stage after its first
     };
     const Stage stages[] = {
-        {*completeCoinsText, level * kCoinsPerLevelNumber, nullptr},
-        {*backFlipCoinsText, back_flips * kCoinsPerFlip, nullptr},
-        {*frontFlipCoinsText, front_flips * kCoinsPerFlip, "_2"},
-        {*totalTimeCoinsText, star * kCoinsPerStar, "_3"},
+        {*completeCoinsText, shown.LevelPay(), nullptr},
+        {*backFlipCoinsText, shown.BackFlipPay(), nullptr},
+        {*frontFlipCoinsText, shown.FrontFlipPay(), "_2"},
+        {*totalTimeCoinsText, shown.StarPay(), "_3"},
     };
     int totalCoins = 0;
     for (size_t i = 0; i < std::size(stages); ++i) {
         const Stage& stage = stages[i];
         const bool first = i == 0;
-        if (&stage.text == totalTimeCoinsText.get()) doubleCoinText.at(2)->text = std::to_string(star.get());
+        if (&stage.text == totalTimeCoinsText.get()) doubleCoinText.at(2)->text = std::to_string(shown.stars);
         // A stage with nothing to pay (no flips of that kind) ends at once.
         const float duration = stage.target > 0 ? kStageSeconds : 0.0f;
         const int shownBefore = first ? 0 : static_cast<int>(ParseShownNumber(totalText->text));
@@ -151,7 +173,6 @@ engine::Routine GameManager::complete_panel_coins_scenerio() {
         if (i == 1) MissOutCashDoubler();
     }
     totalText->text = std::to_string(totalCoins);
-    AddToBalance("Coins", totalCoins);
     rewardPaid = true;
     CoinSound->Stop();
     co_await engine::WaitForSeconds{0.15f};
@@ -170,8 +191,7 @@ engine::Routine GameManager::complete_panel_coins_scenerio() {
 
 void GameManager::MissOutCashDoubler() {
     PanelAnimator(LevelCompletepanel).SetTrigger("_1");
-    const std::string key = PlayerPrefs::Key("Star", Level_Selection::levelindex);
-    if (star >= PlayerPrefs::GetInt(key)) PlayerPrefs::SetInt(key, star);
+    RaiseStarRecord(Level_Selection::levelindex, star);
 }
 
 void GameManager::CashDoublerPaanaal() {

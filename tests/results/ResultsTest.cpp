@@ -106,6 +106,21 @@ TEST(LevelComplete, PaysEachStageAndOffersTheDoubleOfTheTotal) {
     for (const auto& shown : run.manager->cashDoublerEnablerObjects) EXPECT_TRUE(shown->activeSelf());
 }
 
+// The unlock, the star and the coins are one result, saved together the moment the panel opens:
+// a game killed during the count-up keeps all of it.
+TEST(LevelComplete, TheWholeResultIsSavedWhenThePanelOpensAndTheCountUpOnlyShowsIt) {
+    FinishedRun run(3, 2, 1);
+    run.manager->levelComplete();
+    EXPECT_EQ(PlayerPrefs::GetInt("unlockstatus"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("Star3"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 7950);  // 3 x 2400 + 3 x 100 + 3 x 150
+    run.manager->front_flips = 5;  // a flip counted after the finish changes nothing
+    run.app->RunFor(5.0);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 7950);
+    EXPECT_EQ(run.Shown(run.manager->totalText), "7950");
+    EXPECT_EQ(run.Shown(run.manager->frontFlipText), "1");
+}
+
 TEST(LevelComplete, FrontFlipsAndTheStarBonusFireTheirTriggers) {
     FinishedRun run(2, 0, 1);
     run.manager->levelComplete();
