@@ -94,6 +94,7 @@ RunScene::RunScene(int level) : app(nlohmann::json::object(), testing_support::R
     manager = managerObject->AddComponent<game::GameManager>();
     manager->playerbikepos = starts;
     manager->levels.assign(30, track);
+    manager->target_time_for_3_stars.assign(30, 60.0f);  // a star time for every level, as a real scene has
     manager->HUDPanel = hud;
     manager->LevelFailedPanel = failPanel;
     manager->LevelCompletepanel = completePanel;
