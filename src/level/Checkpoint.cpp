@@ -21,7 +21,7 @@ ENGINE_REGISTER_COMPONENT(Checkpoint, engine::Behaviour) {
     t.field("tagToCheck", &Checkpoint::tagToCheck);
     t.field("activatedColor", &Checkpoint::activatedColor);
     t.field("objectToChangeColor", &Checkpoint::objectToChangeColor);
-    t.field("cp", &Checkpoint::cp);
+    t.field("cp", &Checkpoint::cp, {.most = 5});  // 0 or less: the position only; the HUD has five markers
     t.method("CheckPointColorChanger", &Checkpoint::CheckPointColorChanger);
     t.method("motoEnable", &Checkpoint::motoEnable);
 }

@@ -26,7 +26,7 @@ ENGINE_REGISTER_COMPONENT(CheckpointTrigger, engine::Behaviour) {
     t.field("activatedColor", &CheckpointTrigger::activatedColor);
     t.field("objectToChangeColor", &CheckpointTrigger::objectToChangeColor);
     t.field("audioSource", &CheckpointTrigger::audioSource);
-    t.field("cp", &CheckpointTrigger::cp);
+    t.field("cp", &CheckpointTrigger::cp, {.most = 5});  // 0 or less: the position only; the HUD has five markers
     t.field("totem", &CheckpointTrigger::totem);
     t.field("redSignal", &CheckpointTrigger::redSignal);
     t.field("greenSignal", &CheckpointTrigger::greenSignal);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/input/InputScript.h"
@@ -88,6 +89,19 @@ TEST(Checkpoint, AFreeRideRecordsThePointButSendsNoLevelEvents) {
     ride.RidePast();
     EXPECT_EQ(GameManager::lastPointPosition.get().x, 12.0f);
     EXPECT_THAT(ride.Events(), IsEmpty());
+}
+
+TEST(Checkpoint, ANumberPastTheHudsFiveMarkersIsALoadError) {
+    testing_support::TempDir content;
+    for (const char* type : {"Checkpoint", "CheckpointTrigger"}) {
+        content.Write("scenes/Gate.json",
+                      std::string(R"({"objects": [{"name": "Gate", "components": [{"type": ")") + type +
+                          R"(", "cp": 6}]}]})");
+        testing_support::TestApp app(content.path());
+        EXPECT_THAT([&] { app->scenes().LoadNow("Gate"); },
+                    testing::ThrowsMessage<engine::ContentError>(
+                        testing::HasSubstr(std::string("Gate: ") + type + ".cp: expected at most 5, got 6")));
+    }
 }
 
 TEST(CheckpointTrigger, RecordsTheRiderAndChimesUnlessItIsTheStartLine) {

@@ -1,8 +1,10 @@
 #include "engine/core/Reflection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Component.h"
@@ -135,7 +137,14 @@ std::string describe(const nlohmann::json& value) {
 
 float jsonFloat(const nlohmann::json& value) {
     if (!value.is_number()) throw FieldError("expected a number, got " + describe(value));
-    return value.get<float>();
+    const float number = value.get<float>();
+    if (!std::isfinite(number)) throw FieldError("expected a number of at most 3.4e38, got " + describe(value));
+    return number;
+}
+
+void checkBounds(double value, const Bounds& bounds) {
+    if (value < bounds.least) throw FieldError(fmt::format("expected at least {}, got {}", bounds.least, value));
+    if (value > bounds.most) throw FieldError(fmt::format("expected at most {}, got {}", bounds.most, value));
 }
 
 std::vector<float> jsonFloats(const nlohmann::json& value, size_t minCount, size_t maxCount) {

@@ -217,6 +217,19 @@ bool unwired(const std::vector<Ref<T>>& references) {
 }
 }  // namespace detail
 
+// The range content may give a number, or each coordinate of a vector.
+struct Bounds {
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+};
+
+namespace detail {
+void checkBounds(double value, const Bounds& bounds);
+inline void checkBounds(const Vector3& value, const Bounds& bounds) {
+    for (const float coordinate : {value.x, value.y, value.z}) checkBounds(coordinate, bounds);
+}
+}  // namespace detail
+
 template <class C>
 class TypeBuilder {
 public:
@@ -234,6 +247,21 @@ public:
             FieldTraits<F>::copy(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, cc);
         };
         replace(info_.fields, std::move(f));
+        return *this;
+    }
+
+    // A number or vector field whose values must lie within `bounds` (a size that may not be
+    // negative, a number with a fixed range); others are load errors.
+    template <class Owner, class F>
+    TypeBuilder& field(std::string name, F Owner::*member, Bounds bounds) {
+        field(name, member);
+        for (FieldInfo& f : info_.fields)
+            if (f.name == name)
+                f.load = [member, bounds](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                    F& value = static_cast<C&>(c).*member;
+                    FieldTraits<F>::load(value, j, ctx);
+                    detail::checkBounds(value, bounds);
+                };
         return *this;
     }
 

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(BoxCollider, Collider) { t.field("size", &BoxCollider::size); }
+ENGINE_REGISTER_COMPONENT(BoxCollider, Collider) { t.field("size", &BoxCollider::size, {.least = 0}); }
 
 ColliderGeometry BoxCollider::geometry() const {
     ColliderGeometry g;

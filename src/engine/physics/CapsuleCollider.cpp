@@ -3,8 +3,8 @@
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(CapsuleCollider, Collider) {
-    t.field("radius", &CapsuleCollider::radius);
-    t.field("height", &CapsuleCollider::height);
+    t.field("radius", &CapsuleCollider::radius, {.least = 0});
+    t.field("height", &CapsuleCollider::height, {.least = 0});
     t.field("direction", &CapsuleCollider::direction);
 }
 

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(SphereCollider, Collider) { t.field("radius", &SphereCollider::radius); }
+ENGINE_REGISTER_COMPONENT(SphereCollider, Collider) { t.field("radius", &SphereCollider::radius, {.least = 0}); }
 
 ColliderGeometry SphereCollider::geometry() const {
     ColliderGeometry g;
