@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "level/StarReveal.h"
+#include "riding/PracticeTrack.h"
 
 namespace game {
 
@@ -23,6 +24,14 @@ engine::Static<int> GameManager::cp{0};
 
 // Required: what the ride, its respawn, the finish and the failure panel reach without a check.
 ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
+    // Every level the scene holds is rated by its star time; a free ride pays nothing and needs none.
+    t.check([](const GameManager& manager) {
+        const size_t levels = manager.levels.size(), times = manager.target_time_for_3_stars.size();
+        if (times < levels && !manager.gameObject()->GetComponent<PracticeTrack>())
+            throw engine::FieldsDisagree("target_time_for_3_stars",
+                                         "expected a 3-star time for each of the " + std::to_string(levels) +
+                                             " levels, got " + std::to_string(times));
+    });
     t.required("levels", &GameManager::levels);
     t.field("playerBikessssss", &GameManager::playerBikessssss);
     t.field("playerBike", &GameManager::playerBike);

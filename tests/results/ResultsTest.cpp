@@ -1,11 +1,13 @@
 // A finished run on a completion panel without a bike: stars, the reward
 // counted up stage by stage, the coins paid and the double-coins offer.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <stdexcept>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneRegistry.h"
@@ -119,6 +121,18 @@ TEST(LevelComplete, TheWholeResultIsSavedWhenThePanelOpensAndTheCountUpOnlyShows
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 7950);
     EXPECT_EQ(run.Shown(run.manager->totalText), "7950");
     EXPECT_EQ(run.Shown(run.manager->frontFlipText), "1");
+}
+
+// Rated at the finish, so checked when the scene loads: a missing star time would end the run there.
+TEST(LevelComplete, EveryLevelOfTheSceneNeedsAStarTimeWhenItLoads) {
+    testing_support::TempDir content;
+    content.Write("scenes/Run.json", R"({"objects": [{"name": "Track"}, {"name": "GameManager", "components": [
+        {"type": "GameManager", "levels": ["Track", "Track"], "target_time_for_3_stars": [14]}]}]})");
+    testing_support::TestApp app(content.path());
+    EXPECT_THAT([&] { app->scenes().LoadNow("Run"); },
+                testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(
+                    "GameManager: GameManager.target_time_for_3_stars: expected a 3-star time for each of the 2 "
+                    "levels, got 1")));
 }
 
 TEST(LevelComplete, FrontFlipsAndTheStarBonusFireTheirTriggers) {

@@ -203,8 +203,9 @@ GameObject* ContentLibrary::Build(const ObjectSpec& spec, Scene& scene, GameObje
 
     ctx.file = spec.file;
     ctx.objectPath = ObjectPath(*object);
+    std::vector<Component*> components;
     for (const auto& c : spec.components) {
-        Component* component = object->AddComponent(*c.type);
+        Component* component = components.emplace_back(object->AddComponent(*c.type));
         component->SetEnabled(c.enabled);
         for (const auto& [field, value] : c.fields) {
             ctx.field = c.type->name + "." + field->name;
@@ -212,6 +213,17 @@ GameObject* ContentLibrary::Build(const ObjectSpec& spec, Scene& scene, GameObje
                 field->load(*component, value, ctx);
             } catch (const FieldError& e) {
                 throw ContentError(ctx.file, ctx.objectPath, ctx.field, e.what());
+            }
+        }
+    }
+    // Once the whole object is there: a rule may ask about the object's other components.
+    for (const Component* component : components) {
+        const TypeInfo& type = component->typeInfo();
+        for (const auto& check : type.checks) {
+            try {
+                check(*component);
+            } catch (const FieldsDisagree& e) {
+                throw ContentError(ctx.file, ctx.objectPath, type.name + "." + e.field, e.what());
             }
         }
     }

@@ -23,6 +23,12 @@ struct FieldError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A component's fields that disagree with each other, found once all of them are loaded.
+struct FieldsDisagree : FieldError {
+    FieldsDisagree(std::string fieldName, const std::string& message) : FieldError(message), field(std::move(fieldName)) {}
+    std::string field;
+};
+
 using MethodArg = std::variant<std::monostate, bool, int, float, std::string>;
 
 struct FieldInfo {
@@ -48,6 +54,8 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
     std::vector<FieldInfo> fields;                        // including inherited ones
     std::vector<MethodInfo> methods;                      // including inherited ones
+    // Run on a component built from content once its fields are loaded; they throw FieldsDisagree.
+    std::vector<std::function<void(const Component&)>> checks;  // including inherited ones
 
     const FieldInfo* findField(std::string_view field) const;
     const MethodInfo* findMethod(std::string_view method) const;

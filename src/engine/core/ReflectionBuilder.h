@@ -265,6 +265,13 @@ public:
         return *this;
     }
 
+    // A rule between fields, checked when the component is built from content: `check` throws
+    // FieldsDisagree naming the field at fault.
+    TypeBuilder& check(std::function<void(const C&)> check) {
+        info_.checks.push_back([check = std::move(check)](const Component& c) { check(static_cast<const C&>(c)); });
+        return *this;
+    }
+
     // A reference (or a list of them) the component cannot work without; the
     // scene checks report it when it is unset or gone once the scene is awake.
     template <class Owner, class F>
@@ -314,6 +321,7 @@ public:
         if (base) {
             info.fields = base->fields;
             info.methods = base->methods;
+            info.checks = base->checks;
         }
         if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
             info.create = [] { return std::unique_ptr<Component>(new C()); };
