@@ -12,7 +12,8 @@ HouseAdSettings HouseAdSettings::From(const engine::SettingsReader& houseAds) {
     out.gameDocument = houseAds.Text("gameDocument", out.gameDocument);
     out.storeLink = houseAds.Text("storeLink", out.storeLink);
     out.installedPackages = houseAds.TextList("installedPackages");
-    if (houseAds.Find("randomSeed")) out.randomSeed = static_cast<std::uint32_t>(houseAds.Int("randomSeed", 0, 0, UINT32_MAX));
+    if (houseAds.Find("randomSeed"))
+        out.randomSeed = static_cast<std::uint32_t>(houseAds.Int("randomSeed", 0, 0, UINT32_MAX));
     houseAds.RejectUnknownKeys();
     return out;
 }

@@ -5,7 +5,6 @@
 #include <csignal>
 #include <iostream>
 #include <thread>
-#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -60,7 +59,7 @@ int Run(const RunOptions& options) {
     appOptions.headless = options.headless;
     try {
         // Each file is checked on its own, so a message names the file that holds the bad value.
-        const std::vector<engine::SettingsFile> files = engine::ReadSettingsFiles(options.contentDir, options.configFile);
+        const auto files = engine::ReadSettingsFiles(options.contentDir, options.configFile);
         for (const engine::SettingsFile& file : files) CheckSettingsFile(file);
         appOptions.settings = engine::MergeSettings(files);
     } catch (const engine::ContentError& e) {

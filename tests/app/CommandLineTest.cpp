@@ -199,7 +199,8 @@ TEST_F(CommandLine, BadSettingsEndTheRunNamingTheFileAndTheField) {
         {R"({"analytics": {"firebase": {"dependencyStatus": "Sometimes"}}})", "analytics.firebase.dependencyStatus"},
         {R"({"houseAds": {"installedPackages": ["a", 3]}})", "houseAds.installedPackages[1]: expected a text"},
         {R"({"device": {"memoryMB": -5}})", "device.memoryMB: expected a whole number"},
-        {R"({"tiltSource": "sideways"})", R"(tiltSource: expected "auto", "keys", "wheel" or "device", got "sideways")"},
+        {R"({"tiltSource": "sideways"})",
+         R"(tiltSource: expected "auto", "keys", "wheel" or "device", got "sideways")"},
         {R"({"ads": {"live": {"ADMOB_APP_ID": 7}}})", "ads.live.ADMOB_APP_ID: expected a text"},
         {R"({"links": {"storePage": null}})", "links.storePage: expected a text, got null"},
         {R"({"adNetwork": {"seed": -3}})", "adNetwork.seed: expected a whole number"},
@@ -229,7 +230,8 @@ TEST_F(CommandLine, ABadShippedSettingIsBlamedOnTheShippedFile) {
 TEST_F(CommandLine, SecretsOfBadSettingsStayOutOfTheMessage) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"houseAds": {"documentPassPhrase": ["phrase-0123"]}})", "houseAds.documentPassPhrase"},
-        {R"({"analytics": {"gameAnalytics": {"secretKey": {"k": "phrase-0123"}}}})", "analytics.gameAnalytics.secretKey"},
+        {R"({"analytics": {"gameAnalytics": {"secretKey": {"k": "phrase-0123"}}}})",
+         "analytics.gameAnalytics.secretKey"},
     };
     for (const auto& [settings, field] : cases) {
         const auto config = data.Write("bad.json", settings);

@@ -8,13 +8,12 @@ namespace {
 
 const nlohmann::json kNone = nlohmann::json::object();
 
-std::string Shown(double number) {
+std::string NumberText(double number) {
     std::string text = nlohmann::json(number).dump();
     return text.ends_with(".0") ? text.substr(0, text.size() - 2) : text;
 }
 
-}  // namespace
-
+// How a value's type reads in a message: the type, never the value, which may be a secret.
 std::string TypeOf(const nlohmann::json& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::null: return "null";
@@ -25,6 +24,8 @@ std::string TypeOf(const nlohmann::json& value) {
         default: return "a number";
     }
 }
+
+}  // namespace
 
 SettingsReader::SettingsReader(const nlohmann::json& object, std::string file, std::string path)
     : object_(object.is_object() ? object : kNone), file_(std::move(file)), path_(std::move(path)) {
@@ -44,7 +45,8 @@ bool SettingsReader::Bool(std::string_view key, bool fallback) const {
     return value->get<bool>();
 }
 
-std::int64_t SettingsReader::Int(std::string_view key, std::int64_t fallback, std::int64_t min, std::int64_t max) const {
+std::int64_t SettingsReader::Int(std::string_view key, std::int64_t fallback, std::int64_t min,
+                                 std::int64_t max) const {
     const nlohmann::json* value = Find(key);
     if (!value) return fallback;
     const std::string expected = "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
@@ -58,7 +60,7 @@ std::int64_t SettingsReader::Int(std::string_view key, std::int64_t fallback, st
 double SettingsReader::Number(std::string_view key, double fallback, double min, double max) const {
     const nlohmann::json* value = Find(key);
     if (!value) return fallback;
-    const std::string expected = "expected a number from " + Shown(min) + " to " + Shown(max);
+    const std::string expected = "expected a number from " + NumberText(min) + " to " + NumberText(max);
     if (!value->is_number()) Fail(key, expected + ", got " + TypeOf(*value));
     const double number = value->get<double>();
     if (number < min || number > max) Fail(key, expected + ", got " + value->dump());

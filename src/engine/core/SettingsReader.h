@@ -25,7 +25,8 @@ public:
     double Number(std::string_view key, double fallback, double min, double max) const;
     std::string Text(std::string_view key, std::string fallback) const;
     // One of `choices`; the message lists them.
-    std::string Choice(std::string_view key, std::string fallback, std::initializer_list<std::string_view> choices) const;
+    std::string Choice(std::string_view key, std::string fallback,
+                       std::initializer_list<std::string_view> choices) const;
     std::vector<std::string> TextList(std::string_view key) const;
     // The object `key` (an empty one when absent); `shownAs` replaces the key in messages (masked ids).
     SettingsReader Object(std::string_view key, std::string_view shownAs = {}) const;
@@ -46,8 +47,5 @@ private:
     std::string path_;
     mutable std::set<std::string, std::less<>> read_;
 };
-
-// How a value's type reads in a message ("a text", "a list", ...).
-std::string TypeOf(const nlohmann::json& value);
 
 }  // namespace engine

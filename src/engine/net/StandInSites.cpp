@@ -75,8 +75,10 @@ DownloadResult Serve(const std::filesystem::path& file, const DownloadLimits& li
 
 }  // namespace
 
-std::optional<DownloadResult> AnswerFromStandInSite(std::string_view url, const std::map<std::string, std::string>& sites,
-                                                    const std::filesystem::path& contentDir, const DownloadLimits& limits) {
+std::optional<DownloadResult> AnswerFromStandInSite(std::string_view url,
+                                                    const std::map<std::string, std::string>& sites,
+                                                    const std::filesystem::path& contentDir,
+                                                    const DownloadLimits& limits) {
     const std::optional<SiteAndPath> address = Split(url);
     if (!address) return std::nullopt;
     for (const auto& [site, folder] : sites) {

@@ -65,11 +65,13 @@ AdNetworkSettings AdNetworkSettings::From(const SettingsReader& j) {
     out.reward = {reward.Text("type", out.reward.type), reward.Number("amount", out.reward.amount, 0, 1e9)};
     reward.RejectUnknownKeys();
     const SettingsReader adapters = j.Object("adapters");
-    for (const std::string& adapter : adapters.Keys()) out.adapters.adapters[adapter] = adapterStatus(adapters.Object(adapter));
+    for (const std::string& adapter : adapters.Keys())
+        out.adapters.adapters[adapter] = adapterStatus(adapters.Object(adapter));
     out.defaultUnit = unitBehaviour(j.Object("defaultUnit"), out.defaultUnit);
     // Units start from the default behaviour; their ids are masked in messages.
     const SettingsReader units = j.Object("units");
-    for (const std::string& unit : units.Keys()) out.units[unit] = unitBehaviour(units.Object(unit, Masked(unit)), out.defaultUnit);
+    for (const std::string& unit : units.Keys())
+        out.units[unit] = unitBehaviour(units.Object(unit, Masked(unit)), out.defaultUnit);
     j.RejectUnknownKeys();
     return out;
 }

@@ -12,7 +12,8 @@ AdNetworkSystem::AdNetworkSystem(Application& app, AdNetworkSettings settings)
 
 AdNetworkSystem& AdNetworkSystem::Of(Application& app) {
     if (auto* system = app.GetSystem<AdNetworkSystem>()) return *system;
-    return app.AddSystem(std::make_unique<AdNetworkSystem>(app, AdNetworkSettings::From(SettingsOf(app.options().settings).Object("adNetwork"))));
+    const SettingsReader settings = SettingsOf(app.options().settings).Object("adNetwork");
+    return app.AddSystem(std::make_unique<AdNetworkSystem>(app, AdNetworkSettings::From(settings)));
 }
 
 void AdNetworkSystem::BeginFrame() {

@@ -5,7 +5,8 @@
 
 namespace engine::sdk {
 
-AnalyticsLog::AnalyticsLog(Application& app, std::string_view name) : AnalyticsLog(app, name, AnalyticsSettings::Of(app)) {}
+AnalyticsLog::AnalyticsLog(Application& app, std::string_view name)
+    : AnalyticsLog(app, name, AnalyticsSettings::Of(app)) {}
 
 AnalyticsLog::AnalyticsLog(Application& app, std::string_view name, const AnalyticsSettings& settings)
     : app_(app),
