@@ -26,7 +26,8 @@ std::vector<SettingsFile> ReadSettingsFiles(const std::filesystem::path& content
 nlohmann::json MergeSettings(const std::vector<SettingsFile>& files);
 
 // content/settings.json with the values of an optional settings file merged
-// on top (objects merge key by key). Throws ContentError naming the bad file.
+// on top (objects merge key by key). Throws ContentError naming the bad file. The values are not
+// checked here: each section's reader checks its own, on each file at start-up.
 nlohmann::json LoadSettings(const std::filesystem::path& contentDir,
                             const std::optional<std::filesystem::path>& overrides);
 
