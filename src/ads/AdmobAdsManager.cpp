@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Settings.h"
 #include "engine/sdk/DeviceInfo.h"
 #include "engine/sdk/GameAnalytics.h"
 #include "engine/sdk/MobileAds.h"
@@ -71,11 +72,11 @@ void AdmobAdsManager::Awake() {
     DeviceInfo::SetSleepTimeout(engine::sdk::SleepTimeout::NeverSleep);
     engine::DontDestroyOnLoad(gameObject());
 
-    const auto& settings = engine::Application::current().options().settings;
-    const auto ads = settings.value("ads", nlohmann::json::object());
-    enableTestAds = ads.value("enableTestAds", false);
-    AndroidAdmob_ID = AdmobId::From(ads.value("live", nlohmann::json::object()));
-    TestAdmob_ID = AdmobId::From(ads.value("test", nlohmann::json::object()));
+    const AdmobSettings ads =
+        AdmobSettings::From(engine::SettingsOf(engine::Application::current().options().settings).Object("ads"));
+    enableTestAds = ads.enableTestAds;
+    AndroidAdmob_ID = ads.live;
+    TestAdmob_ID = ads.test;
     ADMOB_ID = enableTestAds ? TestAdmob_ID : AndroidAdmob_ID;
 
     if (DeviceInfo::systemMemorySize() <= kLowMemoryMegabytes) {

@@ -2,13 +2,10 @@
 
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 namespace game {
 
-AdmobId AdmobId::From(const nlohmann::json& set) {
+AdmobId AdmobId::From(const engine::SettingsReader& set) {
     AdmobId id;
-    if (!set.is_object()) return id;
     const std::pair<const char*, std::string AdmobId::*> fields[] = {
         {"ADMOB_APP_ID", &AdmobId::ADMOB_APP_ID},
         {"ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM", &AdmobId::ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM},
@@ -28,8 +25,18 @@ AdmobId AdmobId::From(const nlohmann::json& set) {
         {"ADMOB_REWARDED_AD_ID_Low_ECPM", &AdmobId::ADMOB_REWARDED_AD_ID_Low_ECPM},
         {"ADMOB_REWARDED_INTERSTITIAL_AD_ID", &AdmobId::ADMOB_REWARDED_INTERSTITIAL_AD_ID},
     };
-    for (const auto& [name, field] : fields) id.*field = set.value(name, std::string());
+    for (const auto& [name, field] : fields) id.*field = set.Text(name, "");
+    set.RejectUnknownKeys();
     return id;
+}
+
+AdmobSettings AdmobSettings::From(const engine::SettingsReader& ads) {
+    AdmobSettings out;
+    out.enableTestAds = ads.Bool("enableTestAds", out.enableTestAds);
+    out.live = AdmobId::From(ads.Object("live"));
+    out.test = AdmobId::From(ads.Object("test"));
+    ads.RejectUnknownKeys();
+    return out;
 }
 
 }  // namespace game

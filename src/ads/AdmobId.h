@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/SettingsReader.h"
 
 namespace game {
 
@@ -18,7 +18,15 @@ struct AdmobId {
     std::string ADMOB_REWARDED_INTERSTITIAL_AD_ID;
 
     // The set under the field names in a settings object; absent names stay empty.
-    static AdmobId From(const nlohmann::json& set);
+    static AdmobId From(const engine::SettingsReader& set);
+};
+
+// The settings' "ads" object: the publisher's units ("live") and the network's test units ("test").
+struct AdmobSettings {
+    bool enableTestAds = false;
+    AdmobId live, test;
+
+    static AdmobSettings From(const engine::SettingsReader& ads);
 };
 
 }  // namespace game

@@ -7,10 +7,8 @@
 namespace game {
 
 bool isapppresent(std::string_view package) {
-    const auto installed = HouseAdSettings().find("installedPackages");
-    if (installed == HouseAdSettings().end() || !installed->is_array()) return false;
-    return std::any_of(installed->begin(), installed->end(),
-                       [package](const nlohmann::json& entry) { return entry.is_string() && entry.get_ref<const std::string&>() == package; });
+    const std::vector<std::string> installed = HouseAdSettings::Current().installedPackages;
+    return std::find(installed.begin(), installed.end(), package) != installed.end();
 }
 
 }  // namespace game

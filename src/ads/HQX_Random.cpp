@@ -14,10 +14,8 @@ engine::Static<std::optional<std::mt19937>> generator{};
 
 std::mt19937& Generator() {
     if (!generator->has_value()) {
-        const auto seed = HouseAdSettings().find("randomSeed");
-        generator = std::mt19937(seed != HouseAdSettings().end() && seed->is_number_integer()
-                                     ? seed->get<std::uint32_t>()
-                                     : std::random_device{}());
+        const std::optional<std::uint32_t> seed = HouseAdSettings::Current().randomSeed;
+        generator = std::mt19937(seed ? *seed : std::random_device{}());
     }
     return *generator.get();
 }

@@ -32,8 +32,8 @@ std::string ReadTextFile(const std::filesystem::path& file) {
 
 // A remote document's address: the one the documents name, unless the settings replace it
 // (a staging or test server).
-std::string AddressOf(const std::string& named, const char* overrideSetting) {
-    const std::string replaced = HouseAdSettings().value(overrideSetting, std::string());
+std::string AddressOf(const std::string& named, const std::string HouseAdSettings::*overrideSetting) {
+    const std::string replaced = HouseAdSettings::Current().*overrideSetting;
     return replaced.empty() ? named : replaced;
 }
 
@@ -43,7 +43,7 @@ bool Online() { return engine::InternetReachability() != engine::NetworkReachabi
 
 HQX_ReaderXMLController::HQX_ReaderXMLController() {
     if (engine::Application::exists())
-        encryption_password = HouseAdSettings().value("documentPassPhrase", std::string());
+        encryption_password = HouseAdSettings::Current().documentPassPhrase;
 }
 
 void HQX_ReaderXMLController::Start() {
@@ -107,11 +107,11 @@ std::optional<std::string> HQX_ReaderXMLController::NextStage() {
         case XMLType::local:
             type_xml = XMLType::Acount;
             engine::Debug::Log("QZ >> localcomplete");
-            return AddressOf(Account_UR, "accountDocument");
+            return AddressOf(Account_UR, &HouseAdSettings::accountDocument);
         case XMLType::Acount:
             type_xml = XMLType::Global;
             engine::Debug::Log("QZ >> Accountcomplete");
-            return AddressOf(Game_UR, "gameDocument");
+            return AddressOf(Game_UR, &HouseAdSettings::gameDocument);
         case XMLType::Global:
             break;
     }

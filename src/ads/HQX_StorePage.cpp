@@ -6,13 +6,9 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kDefaultStoreLink = "https://play.google.com/store/apps/details?id=";
-}
-
 std::optional<std::string> StorePageLink(std::string_view package) {
     if (!HQX_PictureCache::Accepts(package)) return std::nullopt;
-    return HouseAdSettings().value("storeLink", std::string(kDefaultStoreLink)) + std::string(package);
+    return HouseAdSettings::Current().storeLink + std::string(package);
 }
 
 void OpenStorePage(std::string_view package) {

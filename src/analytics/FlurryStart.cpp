@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/sdk/AnalyticsLog.h"
+#include "engine/sdk/AnalyticsSettings.h"
 #include "engine/sdk/Flurry.h"
 
 namespace game {
@@ -12,10 +12,10 @@ using namespace engine::sdk;
 ENGINE_REGISTER_COMPONENT(FlurryStart, engine::Behaviour) {}
 
 void FlurryStart::Awake() {
-    const auto& settings = AnalyticsSettings(engine::Application::current(), "flurry");
-    FLURRY_API_KEY = settings.value("apiKey", std::string());
-    testEvent_ = settings.value("testEvent", std::string());
-    timedTestEvent_ = settings.value("timedTestEvent", std::string());
+    const auto settings = AnalyticsSettings::Of(engine::Application::current()).flurry;
+    FLURRY_API_KEY = settings.apiKey;
+    testEvent_ = settings.testEvent;
+    timedTestEvent_ = settings.timedTestEvent;
 }
 
 void FlurryStart::Start() {

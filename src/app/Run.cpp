@@ -9,11 +9,11 @@
 #include <spdlog/spdlog.h>
 
 #include "Report.h"
+#include "StartupSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/core/Settings.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -40,18 +40,6 @@ constexpr double kScreenshotLead = 0.1;
 // --until finish|complete|crash gives up after this much running time; the run then ends "running".
 constexpr double kLongestRunToAnEnd = 900.0;
 
-// Window size and mode from the settings' optional "window" object.
-engine::WindowOptions WindowOptionsFrom(const nlohmann::json& settings, bool headless) {
-    const nlohmann::json window = settings.value("window", nlohmann::json::object());
-    engine::WindowOptions w;
-    w.title = "Stunt Bike";
-    w.width = window.value("width", w.width);
-    w.height = window.value("height", w.height);
-    w.fullscreen = window.value("fullscreen", false);
-    w.headless = headless;
-    return w;
-}
-
 }  // namespace
 
 int Run(const RunOptions& options) {
@@ -70,12 +58,16 @@ int Run(const RunOptions& options) {
     appOptions.dataDir = options.dataDir;
     appOptions.headless = options.headless;
     try {
-        appOptions.settings = engine::LoadSettings(options.contentDir, options.configFile);
+        // Each file is checked on its own, so a message names the file that holds the bad value.
+        const auto files = engine::ReadSettingsFiles(options.contentDir, options.configFile);
+        for (const engine::SettingsFile& file : files) CheckSettingsFile(file);
+        appOptions.settings = engine::MergeSettings(files);
     } catch (const engine::ContentError& e) {
         std::cerr << "stuntbike: " << e.what() << "\n";
         return 2;
     }
-    engine::Debug::SetEnabled(appOptions.settings.value("debugLog", true));
+    const engine::SettingsReader settings = engine::SettingsOf(appOptions.settings);
+    engine::Debug::SetEnabled(DebugLogFrom(settings));
 
     const auto wallStart = std::chrono::steady_clock::now();
     try {
@@ -94,7 +86,7 @@ int Run(const RunOptions& options) {
             return 2;
         }
         auto& window = game.AddSystem(
-            std::make_unique<engine::WindowSystem>(game, WindowOptionsFrom(appOptions.settings, options.headless)));
+            std::make_unique<engine::WindowSystem>(game, WindowOptionsFrom(settings, options.headless)));
         // Input is read from the first frame on, and a script's bad line is reported before anything runs.
         auto& input = engine::InputSystem::Of(game);
         if (options.inputsFile) input.Play(engine::LoadInputScript(*options.inputsFile));

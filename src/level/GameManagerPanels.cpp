@@ -3,13 +3,13 @@
 #include <exception>
 #include <random>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Links.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
+#include "level/LinkSettings.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace game {
@@ -21,12 +21,6 @@ constexpr int kIconsPerGroup = 3;
 int randomIcon() {
     static std::mt19937 draw{std::random_device{}()};
     return std::uniform_int_distribution<int>(0, kIconsPerGroup - 1)(draw);
-}
-
-// The game's own store page, a setting ("links.storePage").
-std::string storePage() {
-    const nlohmann::json& settings = engine::Application::current().options().settings;
-    return settings.value("/links/storePage"_json_pointer, std::string());
 }
 
 }  // namespace
@@ -68,7 +62,7 @@ void GameManager::CloseRateUs(int rateusDone) {
 void GameManager::RateUsFunction() {
     try {
         CloseRateUs(1);
-        if (const std::string page = storePage(); !page.empty()) engine::OpenLink(page);
+        if (const std::string page = LinkSettings::Current().storePage; !page.empty()) engine::OpenLink(page);
     } catch (const std::exception& e) {
         engine::Debug::Log(e.what());
     }

@@ -182,4 +182,72 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     }
 }
 
+// Each bad value ends the run before anything starts, naming the file that holds it and the field.
+TEST_F(CommandLine, BadSettingsEndTheRunNamingTheFileAndTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"debugLog": "yes"})", "debugLog: expected true or false, got a text"},
+        {R"({"window": {"width": "wide"}})", "window.width: expected a whole number from 1 to 16384, got a text"},
+        {R"({"houseAds": {"documentPassPhrase": 5}})", "houseAds.documentPassPhrase: expected a text, got a number"},
+        {R"({"downloads": {"maxBytes": "big"}})", "downloads.maxBytes: expected a whole number"},
+        {R"({"analytics": {"queueCapacity": "x"}})", "analytics.queueCapacity: expected a whole number"},
+        {R"({"downloads": [1]})", "downloads: expected an object, got a list"},
+        {R"({"downloads": {"maxBytes": 18446744073709551615}})", "downloads.maxBytes: expected a whole number"},
+        {R"({"downloads": {"timeoutSeconds": -1}})", "downloads.timeoutSeconds: expected a number from"},
+        {R"({"downloads": {"standInSites": {"https://a.example/": 1}}})", "downloads.standInSites.https://a.example/"},
+        {R"({"downloads": {"maxByte": 5}})", "downloads.maxByte: unknown key"},
+        {R"({"analytics": {"maxFileBytes": 1.5}})", "analytics.maxFileBytes: expected a whole number"},
+        {R"({"analytics": {"firebase": {"dependencyStatus": "Sometimes"}}})", "analytics.firebase.dependencyStatus"},
+        {R"({"houseAds": {"installedPackages": ["a", 3]}})", "houseAds.installedPackages[1]: expected a text"},
+        {R"({"device": {"memoryMB": -5}})", "device.memoryMB: expected a whole number"},
+        {R"({"tiltSource": "sideways"})",
+         R"(tiltSource: expected "auto", "keys", "wheel" or "device", got "sideways")"},
+        {R"({"ads": {"live": {"ADMOB_APP_ID": 7}}})", "ads.live.ADMOB_APP_ID: expected a text"},
+        {R"({"links": {"storePage": null}})", "links.storePage: expected a text, got null"},
+        {R"({"adNetwork": {"seed": -3}})", "adNetwork.seed: expected a whole number"},
+        {R"({"colour": "red"})", "colour: unknown key"},
+    };
+    for (const auto& [settings, message] : cases) {
+        const auto config = data.Write("bad.json", settings);
+        const Result r = RunGame(common() + "--config '" + config.string() + "' --scene Splash --until 1");
+        EXPECT_EQ(r.status, 2) << settings << ": " << r.output;
+        EXPECT_NE(r.output.find(config.string() + ": " + message), std::string::npos) << settings << ": " << r.output;
+    }
+}
+
+TEST_F(CommandLine, ABadShippedSettingIsBlamedOnTheShippedFile) {
+    testing_support::TempDir content;
+    content.Write("build.json", R"({"scenes": ["Splash"]})");
+    content.Write("scenes/Splash.json", R"({"objects": []})");
+    const auto shipped = content.Write("settings.json", R"({"device": {"offline": "no"}})");
+    const auto config = data.Write("good.json", R"({"device": {"memoryMB": 2048}})");
+    const Result r = RunGame("--headless --data-dir '" + data.path().string() + "' --content-dir '" +
+                             content.path().string() + "' --config '" + config.string() + "' --until 1");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find(shipped.string() + ": device.offline: expected true or false"), std::string::npos)
+        << r.output;
+}
+
+TEST_F(CommandLine, SecretsOfBadSettingsStayOutOfTheMessage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"houseAds": {"documentPassPhrase": ["phrase-0123"]}})", "houseAds.documentPassPhrase"},
+        {R"({"analytics": {"gameAnalytics": {"secretKey": {"k": "phrase-0123"}}}})",
+         "analytics.gameAnalytics.secretKey"},
+    };
+    for (const auto& [settings, field] : cases) {
+        const auto config = data.Write("bad.json", settings);
+        const Result r = RunGame(common() + "--config '" + config.string() + "' --scene Splash --until 1");
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find(field), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("phrase-0123"), std::string::npos) << r.output;
+    }
+}
+
+// The shipped settings pass the start-up check, also when given again as the settings file.
+TEST_F(CommandLine, TheShippedSettingsLoadClean) {
+    const auto shipped = testing_support::RepoContent() / "settings.json";
+    const Result r = RunGame(common() + "--config '" + shipped.string() + "' --scene Splash --until 1 --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(testing_support::ReportIn(r.output)["log_errors"].empty()) << r.output;
+}
+
 }  // namespace

@@ -26,19 +26,26 @@ nlohmann::json readObject(const std::filesystem::path& file) {
 
 }  // namespace
 
-nlohmann::json LoadSettings(const std::filesystem::path& contentDir,
-                            const std::optional<std::filesystem::path>& overrides) {
+std::vector<SettingsFile> ReadSettingsFiles(const std::filesystem::path& contentDir,
+                                            const std::optional<std::filesystem::path>& overrides) {
+    std::vector<SettingsFile> files;
     const auto defaults = contentDir / "settings.json";
-    nlohmann::json settings = std::filesystem::exists(defaults) ? readObject(defaults) : nlohmann::json::object();
-    if (overrides) settings.merge_patch(readObject(*overrides));
+    if (std::filesystem::exists(defaults)) files.push_back({defaults.string(), readObject(defaults)});
+    if (overrides) files.push_back({overrides->string(), readObject(*overrides)});
+    return files;
+}
+
+nlohmann::json MergeSettings(const std::vector<SettingsFile>& files) {
+    nlohmann::json settings = nlohmann::json::object();
+    for (const SettingsFile& file : files) settings.merge_patch(file.values);
     return settings;
 }
 
-const nlohmann::json& SettingsObject(const nlohmann::json& settings, std::string_view key) {
-    static const nlohmann::json none = nlohmann::json::object();
-    if (!settings.is_object()) return none;
-    const auto found = settings.find(key);
-    return found != settings.end() && found->is_object() ? *found : none;
+nlohmann::json LoadSettings(const std::filesystem::path& contentDir,
+                            const std::optional<std::filesystem::path>& overrides) {
+    return MergeSettings(ReadSettingsFiles(contentDir, overrides));
 }
+
+SettingsReader SettingsOf(const nlohmann::json& settings) { return SettingsReader(settings, "settings"); }
 
 }  // namespace engine

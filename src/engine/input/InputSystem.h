@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/SettingsReader.h"
 #include "engine/core/System.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -34,5 +35,8 @@ class InputSystem final : public System {
     InputState state_;
     std::optional<InputScriptPlayer> player_;
 };
+
+// The settings' top-level "tiltSource": "auto" (the default), "keys", "wheel" or "device".
+TiltSource TiltSourceFrom(const SettingsReader& settings);
 
 }  // namespace engine

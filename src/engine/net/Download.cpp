@@ -26,20 +26,30 @@ void HandOverNextFrame(Application& app, const std::shared_ptr<Download::State>&
     });
 }
 
-const nlohmann::json& DownloadSettings() { return SettingsObject(Application::current().options().settings, "downloads"); }
+constexpr double kLongestSeconds = 24 * 60 * 60;
+constexpr std::int64_t kLargestBytes = std::int64_t{1} << 30;  // bodies are held in memory
 
 }  // namespace
 
-DownloadLimits ConfiguredLimits() {
-    DownloadLimits limits;
-    const nlohmann::json& downloads = DownloadSettings();
-    limits.connectTimeoutSeconds = downloads.value("connectTimeoutSeconds", limits.connectTimeoutSeconds);
-    limits.timeoutSeconds = downloads.value("timeoutSeconds", limits.timeoutSeconds);
-    limits.maxBytes = downloads.value("maxBytes", limits.maxBytes);
-    return limits;
+DownloadSettings DownloadSettings::From(const SettingsReader& downloads) {
+    DownloadSettings out;
+    DownloadLimits& limits = out.limits;
+    limits.connectTimeoutSeconds =
+        downloads.Number("connectTimeoutSeconds", limits.connectTimeoutSeconds, 0.001, kLongestSeconds);
+    limits.timeoutSeconds = downloads.Number("timeoutSeconds", limits.timeoutSeconds, 0.001, kLongestSeconds);
+    limits.maxBytes = static_cast<std::size_t>(
+        downloads.Int("maxBytes", static_cast<std::int64_t>(limits.maxBytes), 1, kLargestBytes));
+    const SettingsReader sites = downloads.Object("standInSites");
+    for (const std::string& site : sites.Keys()) out.standInSites[site] = sites.Text(site, "");
+    downloads.RejectUnknownKeys();
+    return out;
 }
 
-Download Download::Get(std::string url) { return Get(std::move(url), ConfiguredLimits()); }
+DownloadSettings DownloadSettings::Current() {
+    return From(SettingsOf(Application::current().options().settings).Object("downloads"));
+}
+
+Download Download::Get(std::string url) { return Get(std::move(url), DownloadSettings::Current().limits); }
 
 Download Download::Get(std::string url, const DownloadLimits& limits) {
     auto state = std::make_shared<State>();
@@ -49,7 +59,7 @@ Download Download::Get(std::string url, const DownloadLimits& limits) {
         refused.error = "only http and https addresses are downloaded";
         HandOverNextFrame(app, state, std::move(refused));
     } else if (std::optional<DownloadResult> answer = AnswerFromStandInSite(
-                   url, SettingsObject(DownloadSettings(), "standInSites"), app.options().contentDir, limits)) {
+                   url, DownloadSettings::Current().standInSites, app.options().contentDir, limits)) {
         HandOverNextFrame(app, state, std::move(*answer));
     } else {
         DownloadThread::Of(app).Enqueue(std::move(url), limits, state);

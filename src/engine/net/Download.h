@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/SettingsReader.h"
 
 namespace engine::net {
 
@@ -52,7 +54,14 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// The default limits with the settings' "downloads" object on top.
-DownloadLimits ConfiguredLimits();
+// The settings' "downloads" object: the bounds of every download and the sites answered from content.
+struct DownloadSettings {
+    DownloadLimits limits;
+    std::map<std::string, std::string> standInSites;  // "https://host/" -> a folder of the content
+
+    static DownloadSettings From(const SettingsReader& downloads);
+    // Of the running application.
+    static DownloadSettings Current();
+};
 
 }  // namespace engine::net

@@ -75,14 +75,15 @@ DownloadResult Serve(const std::filesystem::path& file, const DownloadLimits& li
 
 }  // namespace
 
-std::optional<DownloadResult> AnswerFromStandInSite(std::string_view url, const nlohmann::json& sites,
-                                                    const std::filesystem::path& contentDir, const DownloadLimits& limits) {
-    if (!sites.is_object()) return std::nullopt;
+std::optional<DownloadResult> AnswerFromStandInSite(std::string_view url,
+                                                    const std::map<std::string, std::string>& sites,
+                                                    const std::filesystem::path& contentDir,
+                                                    const DownloadLimits& limits) {
     const std::optional<SiteAndPath> address = Split(url);
     if (!address) return std::nullopt;
-    for (const auto& [site, folder] : sites.items()) {
-        if (Lowercase(site) != address->site || !folder.is_string()) continue;
-        const std::filesystem::path root = contentDir / folder.get<std::string>();
+    for (const auto& [site, folder] : sites) {
+        if (Lowercase(site) != address->site) continue;
+        const std::filesystem::path root = contentDir / folder;
         const std::optional<std::filesystem::path> file = FileOf(root, address->path);
         if (!file) return Failed(400, "The requested URL returned error: 400");
         return Serve(*file, limits);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/net/Download.h"
 
@@ -18,7 +18,9 @@ namespace engine::net {
 // them "." or ".."; a query or fragment is dropped.
 //
 // Returns the answer when a stand-in serves the address, nothing when the address is not one of theirs.
-std::optional<DownloadResult> AnswerFromStandInSite(std::string_view url, const nlohmann::json& sites,
-                                                    const std::filesystem::path& contentDir, const DownloadLimits& limits);
+std::optional<DownloadResult> AnswerFromStandInSite(std::string_view url,
+                                                    const std::map<std::string, std::string>& sites,
+                                                    const std::filesystem::path& contentDir,
+                                                    const DownloadLimits& limits);
 
 }  // namespace engine::net

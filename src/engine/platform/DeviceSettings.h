@@ -1,12 +1,19 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/SettingsReader.h"
 
 namespace engine {
 
-// The settings' "device" object, which stands in for other devices than this machine
-// ("memoryMB": installed memory, "offline": no network); an empty object when absent or when no
-// application runs.
-const nlohmann::json& DeviceSettings();
+// The settings' "device" object, which stands in for other devices than this machine.
+struct DeviceSettings {
+    std::optional<int> memoryMB;  // installed memory; absent: this machine's
+    bool offline = false;         // no network
+
+    static DeviceSettings From(const SettingsReader& device);
+    // Of the running application; the defaults when none runs.
+    static DeviceSettings Current();
+};
 
 }  // namespace engine

@@ -22,7 +22,7 @@ bool HasNetworkInterface() {
 }  // namespace
 
 NetworkReachability InternetReachability() {
-    if (DeviceSettings().value("offline", false)) return NetworkReachability::NotReachable;
+    if (DeviceSettings::Current().offline) return NetworkReachability::NotReachable;
     return HasNetworkInterface() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 

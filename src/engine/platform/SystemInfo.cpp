@@ -21,8 +21,7 @@ std::optional<int> ParseMemTotalMegabytes(std::string_view meminfo) {
 }
 
 int SystemMemoryMegabytes() {
-    const auto& device = DeviceSettings();
-    if (auto it = device.find("memoryMB"); it != device.end() && it->is_number_integer()) return it->get<int>();
+    if (const std::optional<int> configured = DeviceSettings::Current().memoryMB) return *configured;
     std::ifstream in("/proc/meminfo");
     std::stringstream text;
     text << in.rdbuf();

@@ -1,107 +1,78 @@
 #include "engine/sdk/AdNetworkSettings.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ContentError.h"
 #include "engine/sdk/Masked.h"
 
 namespace engine::sdk {
 
 namespace {
 
-[[noreturn]] void bad(const std::string& key, const std::string& message) {
-    throw ContentError("settings", "", "adNetwork." + key, message);
-}
+constexpr double kLongestSeconds = 60 * 60;
+constexpr std::int64_t kLongestMillis = 1000 * 60 * 60;
 
-double seconds(const nlohmann::json& j, const std::string& key) {
-    if (!j.is_number() || j.get<double>() < 0) bad(key, "expected a number of seconds, got " + j.dump());
-    return j.get<double>();
+double seconds(const SettingsReader& j, std::string_view key, double fallback) {
+    return j.Number(key, fallback, 0, kLongestSeconds);
 }
 
 // "fill", "fail", a rate, or a list of these taken in turn.
-double fillRate(const nlohmann::json& j, const std::string& key) {
+double fillRate(const nlohmann::json& j, const SettingsReader& unit, const std::string& key) {
     if (j == "fill") return 1.0;
     if (j == "fail") return 0.0;
     if (j.is_number() && j.get<double>() >= 0.0 && j.get<double>() <= 1.0) return j.get<double>();
-    bad(key, "expected \"fill\", \"fail\" or a rate in [0, 1], got " + j.dump());
+    unit.Fail(key, "expected \"fill\", \"fail\" or a rate from 0 to 1, got " + j.dump());
 }
 
-UnitBehaviour unitBehaviour(const nlohmann::json& j, UnitBehaviour base, const std::string& key) {
-    if (!j.is_object()) bad(key, "expected an object, got " + j.dump());
-    for (const auto& [name, value] : j.items()) {
-        const std::string at = key + "." + name;
-        if (name == "fill") {
-            base.fills.clear();
-            if (value.is_array()) {
-                if (value.empty()) bad(at, "expected at least one outcome");
-                for (size_t i = 0; i < value.size(); ++i) base.fills.push_back(fillRate(value[i], at + "[" + std::to_string(i) + "]"));
-            } else {
-                base.fills.push_back(fillRate(value, at));
-            }
-        } else if (name == "latency") {
-            base.latency = seconds(value, at);
-        } else if (name == "error") {
-            if (!value.is_string()) bad(at, "expected a text, got " + value.dump());
-            base.error.message = value.get<std::string>();
-        } else if (name == "errorCode") {
-            if (!value.is_number_integer()) bad(at, "expected an integer, got " + value.dump());
-            base.error.code = value.get<int>();
-        } else if (name == "show") {
-            if (value != "fail" && value != "show") bad(at, "expected \"show\" or \"fail\", got " + value.dump());
-            base.failShow = value == "fail";
+UnitBehaviour unitBehaviour(const SettingsReader& j, UnitBehaviour base) {
+    if (const nlohmann::json* fill = j.Find("fill")) {
+        base.fills.clear();
+        if (fill->is_array()) {
+            if (fill->empty()) j.Fail("fill", "expected at least one outcome");
+            for (size_t i = 0; i < fill->size(); ++i)
+                base.fills.push_back(fillRate((*fill)[i], j, "fill[" + std::to_string(i) + "]"));
         } else {
-            bad(at, "unknown key");
+            base.fills.push_back(fillRate(*fill, j, "fill"));
         }
     }
+    base.latency = seconds(j, "latency", base.latency);
+    base.error.message = j.Text("error", base.error.message);
+    base.error.code = static_cast<int>(j.Int("errorCode", base.error.code, INT32_MIN, INT32_MAX));
+    base.failShow = j.Choice("show", base.failShow ? "fail" : "show", {"show", "fail"}) == "fail";
+    j.RejectUnknownKeys();
     return base;
 }
 
-AdapterStatus adapterStatus(const nlohmann::json& j, const std::string& key) {
-    if (!j.is_object()) bad(key, "expected an object, got " + j.dump());
+AdapterStatus adapterStatus(const SettingsReader& j) {
     AdapterStatus status;
-    const auto state = j.value("state", std::string("Ready"));
-    if (state != "Ready" && state != "NotReady") bad(key + ".state", "expected \"Ready\" or \"NotReady\"");
+    const std::string state = j.Choice("state", "Ready", {"Ready", "NotReady"});
     status.state = state == "Ready" ? AdapterStatus::State::Ready : AdapterStatus::State::NotReady;
-    status.description = j.value("description", state);
-    status.latencyMillis = j.value("latencyMillis", 0);
+    status.description = j.Text("description", state);
+    status.latencyMillis = static_cast<int>(j.Int("latencyMillis", 0, 0, kLongestMillis));
+    j.RejectUnknownKeys();
     return status;
 }
 
 }  // namespace
 
-AdNetworkSettings AdNetworkSettings::From(const nlohmann::json& settings) {
+AdNetworkSettings AdNetworkSettings::From(const SettingsReader& j) {
     AdNetworkSettings out;
-    if (!settings.contains("adNetwork")) return out;
-    const auto& j = settings["adNetwork"];
-    if (!j.is_object()) bad("", "expected an object");
-    for (const auto& [name, value] : j.items()) {
-        if (name == "seed") {
-            if (!value.is_number_integer() || value.get<std::int64_t>() < 0 || value.get<std::int64_t>() > UINT32_MAX)
-                bad(name, "expected an integer from 0 to 4294967295");
-            out.seed = value.get<std::uint32_t>();
-        } else if (name == "startSeconds") {
-            out.startSeconds = seconds(value, name);
-        } else if (name == "adSeconds") {
-            out.adSeconds = seconds(value, name);
-        } else if (name == "reward") {
-            if (!value.is_object()) bad(name, "expected {\"type\": ..., \"amount\": ...}");
-            out.reward = {value.value("type", out.reward.type), value.value("amount", out.reward.amount)};
-        } else if (name == "adapters") {
-            if (!value.is_object()) bad(name, "expected an object of adapter class names");
-            for (const auto& [adapter, status] : value.items())
-                out.adapters.adapters[adapter] = adapterStatus(status, name + "." + adapter);
-        } else if (name == "defaultUnit") {
-            out.defaultUnit = unitBehaviour(value, out.defaultUnit, name);
-        } else if (name != "units") {
-            bad(name, "unknown key");
-        }
-    }
-    // Units start from the default behaviour, whatever order the keys come in.
-    if (j.contains("units")) {
-        if (!j["units"].is_object()) bad("units", "expected an object of ad unit ids");
-        for (const auto& [unit, behaviour] : j["units"].items())
-            out.units[unit] = unitBehaviour(behaviour, out.defaultUnit, "units." + Masked(unit));
-    }
+    out.seed = static_cast<std::uint32_t>(j.Int("seed", out.seed, 0, UINT32_MAX));
+    out.startSeconds = seconds(j, "startSeconds", out.startSeconds);
+    out.adSeconds = seconds(j, "adSeconds", out.adSeconds);
+    const SettingsReader reward = j.Object("reward");
+    out.reward = {reward.Text("type", out.reward.type), reward.Number("amount", out.reward.amount, 0, 1e9)};
+    reward.RejectUnknownKeys();
+    const SettingsReader adapters = j.Object("adapters");
+    for (const std::string& adapter : adapters.Keys())
+        out.adapters.adapters[adapter] = adapterStatus(adapters.Object(adapter));
+    out.defaultUnit = unitBehaviour(j.Object("defaultUnit"), out.defaultUnit);
+    // Units start from the default behaviour; their ids are masked in messages.
+    const SettingsReader units = j.Object("units");
+    for (const std::string& unit : units.Keys())
+        out.units[unit] = unitBehaviour(units.Object(unit, Masked(unit)), out.defaultUnit);
+    j.RejectUnknownKeys();
     return out;
 }
 

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/core/SettingsReader.h"
 #include "engine/sdk/AdTypes.h"
 
 namespace engine::sdk {
@@ -33,7 +32,7 @@ struct AdNetworkSettings {
     Reward reward{"coins", 1.0};
 
     // Throws ContentError naming the bad key.
-    static AdNetworkSettings From(const nlohmann::json& settings);
+    static AdNetworkSettings From(const SettingsReader& adNetwork);
     const UnitBehaviour& unit(const std::string& unitId) const;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/sdk/AdNetworkSystem.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Screen.h"
 #include "engine/sdk/AdDrawing.h"
 
@@ -11,7 +12,8 @@ AdNetworkSystem::AdNetworkSystem(Application& app, AdNetworkSettings settings)
 
 AdNetworkSystem& AdNetworkSystem::Of(Application& app) {
     if (auto* system = app.GetSystem<AdNetworkSystem>()) return *system;
-    return app.AddSystem(std::make_unique<AdNetworkSystem>(app, AdNetworkSettings::From(app.options().settings)));
+    const SettingsReader settings = SettingsOf(app.options().settings).Object("adNetwork");
+    return app.AddSystem(std::make_unique<AdNetworkSystem>(app, AdNetworkSettings::From(settings)));
 }
 
 void AdNetworkSystem::BeginFrame() {

@@ -13,6 +13,8 @@ class Application;
 
 namespace engine::sdk {
 
+struct AnalyticsSettings;
+
 // One analytics back end's file, "analytics/<name>.jsonl" in the data folder.
 // Each line: {"timestamp": seconds of the application's real-time clock,
 // "kind": what the SDK was asked, "event": name, "params": {...}}. The queue's
@@ -26,11 +28,10 @@ public:
     EventLogWriter& writer() { return writer_; }
 
 private:
+    AnalyticsLog(Application& app, std::string_view name, const AnalyticsSettings& settings);
+
     Application& app_;
     EventLogWriter writer_;
 };
-
-// The back ends' settings, "analytics.<backend>" (an empty object when absent).
-const nlohmann::json& AnalyticsSettings(const Application& app, std::string_view backend);
 
 }  // namespace engine::sdk

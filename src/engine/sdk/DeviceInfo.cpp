@@ -16,8 +16,8 @@ int DeviceInfo::systemMemorySize() { return SystemMemoryMegabytes(); }
 
 // The ad network it serves is a stand-in on this machine, so only the setting takes it offline.
 NetworkReachability DeviceInfo::internetReachability() {
-    return DeviceSettings().value("offline", false) ? NetworkReachability::NotReachable
-                                                     : NetworkReachability::ReachableViaLocalAreaNetwork;
+    return DeviceSettings::Current().offline ? NetworkReachability::NotReachable
+                                             : NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 int DeviceInfo::sleepTimeout() { return sleepTimeoutValue; }

@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Application.h"
+#include "engine/sdk/AnalyticsSettings.h"
 
 namespace engine::sdk {
 
@@ -23,14 +24,6 @@ constexpr std::array kStatusNames{
     std::pair{DependencyStatus::UnavailableOther, "UnavailableOther"},
 };
 
-DependencyStatus configuredStatus(const nlohmann::json& settings) {
-    const auto name = settings.value("dependencyStatus", std::string("Available"));
-    for (const auto& [status, text] : kStatusNames)
-        if (name == text) return status;
-    spdlog::warn("analytics.firebase.dependencyStatus: unknown value \"{}\"; the check answers UnavailableOther", name);
-    return DependencyStatus::UnavailableOther;
-}
-
 bool validEventName(std::string_view name) {
     if (name.empty() || name.size() > 40 || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
     for (char c : name)
@@ -46,6 +39,12 @@ std::string_view ToString(DependencyStatus status) {
     return "UnavailableOther";
 }
 
+std::optional<DependencyStatus> DependencyStatusNamed(std::string_view name) {
+    for (const auto& [status, text] : kStatusNames)
+        if (name == text) return status;
+    return std::nullopt;
+}
+
 FirebaseBackend::FirebaseBackend(Application& app) : app_(app), log_(app, "firebase") {}
 
 FirebaseBackend& FirebaseBackend::Of(Application& app) {
@@ -54,10 +53,10 @@ FirebaseBackend& FirebaseBackend::Of(Application& app) {
 }
 
 void FirebaseBackend::CheckDependencies(std::function<void(DependencyStatus)> onMainThread) {
-    const auto& settings = AnalyticsSettings(app_, "firebase");
-    const DependencyStatus status = configuredStatus(settings);
+    const auto settings = AnalyticsSettings::Of(app_).firebase;
+    const DependencyStatus status = settings.dependencyStatus;
     MainThreadQueue& mainThread = app_.mainThread();
-    thread_.Schedule(settings.value("checkSeconds", 0.1), [status, &mainThread, onMainThread = std::move(onMainThread)] {
+    thread_.Schedule(settings.checkSeconds, [status, &mainThread, onMainThread = std::move(onMainThread)] {
         mainThread.Post([status, onMainThread] { onMainThread(status); });
     });
 }

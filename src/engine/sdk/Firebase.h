@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,6 +29,8 @@ enum class DependencyStatus {
     UnavailableOther,
 };
 std::string_view ToString(DependencyStatus status);
+// The status of that name; nothing for a name no status has.
+std::optional<DependencyStatus> DependencyStatusNamed(std::string_view name);
 
 struct FirebaseParameter {
     std::string name;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Application.h"
+#include "engine/sdk/AnalyticsSettings.h"
 #include "engine/sdk/Masked.h"
 
 namespace engine::sdk {
@@ -16,9 +17,7 @@ GameAnalyticsBackend& GameAnalyticsBackend::Of(Application& app) {
 
 void GameAnalyticsBackend::Initialize() {
     if (initialized_) return;
-    const auto& settings = AnalyticsSettings(app_, "gameAnalytics");
-    const auto gameKey = settings.value("gameKey", std::string());
-    const auto secretKey = settings.value("secretKey", std::string());
+    const auto [gameKey, secretKey] = AnalyticsSettings::Of(app_).gameAnalytics;
     if (gameKey.empty() || secretKey.empty()) {
         spdlog::warn("GameAnalytics: analytics.gameAnalytics needs a gameKey and a secretKey; not started");
         return;

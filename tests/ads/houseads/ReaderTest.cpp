@@ -60,7 +60,7 @@ TEST_F(ReaderTest, ReadsTheThreeStagesOnlineAndStartsTheLoader) {
 }
 
 TEST_F(ReaderTest, OfflineEndsAfterTheShippedCopyWithoutHouseAds) {
-    StartApp({}, {{"device", {{"offline", true}}}});
+    StartApp(nlohmann::json::object(), {{"device", {{"offline", true}}}});
     ShipPointingAtServer();
     ServeDocument("/account.xml", Document({{{"CheckAdIcon", "t"}}}));
     ASSERT_NO_FATAL_FAILURE(ReadDocuments());

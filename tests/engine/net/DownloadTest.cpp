@@ -138,7 +138,7 @@ TEST(DownloadTest, LimitsComeFromTheSettings) {
     options.dataDir = data.path();
     options.settings = {{"downloads", {{"maxBytes", 10}, {"timeoutSeconds", 3}}}};
     engine::Application app(options);
-    const DownloadLimits limits = engine::net::ConfiguredLimits();
+    const DownloadLimits limits = engine::net::DownloadSettings::Current().limits;
     EXPECT_EQ(limits.maxBytes, 10u);
     EXPECT_EQ(limits.timeoutSeconds, 3.0);
     EXPECT_EQ(limits.connectTimeoutSeconds, DownloadLimits{}.connectTimeoutSeconds);

@@ -2,12 +2,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/Settings.h"
 #include "engine/sdk/AdNetworkSettings.h"
 
 using engine::sdk::AdNetworkSettings;
 
+namespace {
+
+AdNetworkSettings Read(const nlohmann::json& settings) {
+    return AdNetworkSettings::From(engine::SettingsOf(settings).Object("adNetwork"));
+}
+
+}  // namespace
+
 TEST(AdNetworkSettings, UnitsStartFromTheDefaultUnit) {
-    const auto settings = AdNetworkSettings::From(nlohmann::json::parse(R"({"adNetwork": {
+    const auto settings = Read(nlohmann::json::parse(R"({"adNetwork": {
         "units": {"u": {"fill": "fail"}},
         "defaultUnit": {"latency": 0.05, "error": "Network error.", "errorCode": 2}}})"));
     EXPECT_EQ(settings.unit("u").fills, std::vector<double>{0.0});
@@ -17,7 +26,7 @@ TEST(AdNetworkSettings, UnitsStartFromTheDefaultUnit) {
 }
 
 TEST(AdNetworkSettings, ReadsTheAdapterMap) {
-    const auto settings = AdNetworkSettings::From(nlohmann::json::parse(R"({"adNetwork": {"adapters": {
+    const auto settings = Read(nlohmann::json::parse(R"({"adNetwork": {"adapters": {
         "a.MobileAds": {"state": "Ready", "latencyMillis": 30},
         "b.Other": {"state": "NotReady", "description": "Timeout."}}}})"));
     const auto& adapters = settings.adapters.adapters;
@@ -39,7 +48,7 @@ TEST(AdNetworkSettings, NamesTheBadKeyWithoutTheUnitId) {
     };
     for (const auto& [json, key] : cases) {
         try {
-            AdNetworkSettings::From({{"adNetwork", nlohmann::json::parse(json)}});
+            Read({{"adNetwork", nlohmann::json::parse(json)}});
             ADD_FAILURE() << json << " was accepted";
         } catch (const engine::ContentError& e) {
             EXPECT_THAT(e.what(), testing::HasSubstr(key)) << json;

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 namespace {
 
-nlohmann::json AnalyticsSettings(nlohmann::json firebase = nlohmann::json::object()) {
+nlohmann::json AnalyticsWith(nlohmann::json firebase = nlohmann::json::object()) {
     return {{"analytics",
              {{"firebase", std::move(firebase)},
               {"gameAnalytics", {{"gameKey", "0123456789abcdef0123456789abcdef"}, {"secretKey", "s3cr3t"}}}}}};
@@ -32,8 +32,8 @@ struct DependencyCase {
 TEST(FirebaseStandIn, AnswersTheDependencyCheckOnTheMainThreadAfterTheCheckTime) {
     for (const auto& c : {DependencyCase{"Available", DependencyStatus::Available},
                           DependencyCase{"UnavailableUpdaterequired", DependencyStatus::UnavailableUpdaterequired},
-                          DependencyCase{"nonsense", DependencyStatus::UnavailableOther}}) {
-        SdkTestApp app(AnalyticsSettings({{"dependencyStatus", c.configured}, {"checkSeconds", 0.05}}));
+                          DependencyCase{"UnavailableOther", DependencyStatus::UnavailableOther}}) {
+        SdkTestApp app(AnalyticsWith({{"dependencyStatus", c.configured}, {"checkSeconds", 0.05}}));
         std::optional<DependencyStatus> answer;
         std::thread::id where;
         FirebaseApp::CheckAndFixDependenciesAsync([&](DependencyStatus status) {
@@ -50,7 +50,7 @@ TEST(FirebaseStandIn, AnswersTheDependencyCheckOnTheMainThreadAfterTheCheckTime)
 }
 
 TEST(FirebaseStandIn, WritesValidEventsWithTheirParametersAndDropsInvalidNames) {
-    SdkTestApp app(AnalyticsSettings());
+    SdkTestApp app(AnalyticsWith());
     LogCapture log;
     FirebaseAnalytics::LogEvent("Started_LV_01");
     FirebaseAnalytics::LogEvent("level_end", {{"level", std::int64_t{3}}, {"time", 12.5}, {"bike", std::string("red")}});
@@ -67,7 +67,7 @@ TEST(FirebaseStandIn, WritesValidEventsWithTheirParametersAndDropsInvalidNames) 
 }
 
 TEST(FirebaseStandIn, SendsNothingWhileCollectionIsOff) {
-    SdkTestApp app(AnalyticsSettings());
+    SdkTestApp app(AnalyticsWith());
     FirebaseAnalytics::SetAnalyticsCollectionEnabled(false);
     FirebaseAnalytics::LogEvent("dropped");
     FirebaseAnalytics::SetAnalyticsCollectionEnabled(true);
@@ -77,7 +77,7 @@ TEST(FirebaseStandIn, SendsNothingWhileCollectionIsOff) {
 }
 
 TEST(GameAnalyticsStandIn, SendsDesignEventsOnlyOnceInitialisedWithItsKeys) {
-    SdkTestApp app(AnalyticsSettings());
+    SdkTestApp app(AnalyticsWith());
     LogCapture log;
     GameAnalytics::NewDesignEvent("early");
     GameAnalytics::Initialize();
@@ -140,7 +140,7 @@ TEST(AnalyticsStandIns, MayStartWhileTheFrameRunsItsSystems) {
     struct Asker final : engine::System {
         void BeginFrame() override { FirebaseAnalytics::LogEvent("from_a_system"); }
     };
-    SdkTestApp app(AnalyticsSettings());
+    SdkTestApp app(AnalyticsWith());
     app->AddSystem(std::make_unique<Asker>());
     app->RunFrames(3);
     EXPECT_EQ(app.Events("firebase", "event").size(), 3u);
