@@ -22,6 +22,49 @@ const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", 
                                               "rotation", "scale", "components", "children", "include"};
 const std::vector<std::string> kIncludeKeys = {"include", "name", "active", "position", "rotation", "scale"};
 
+// Where the parser is in a file, so an error in a value (a number no float holds) names its place:
+// "objects[2].position[0]".
+class JsonPlace {
+public:
+    void Follow(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start: frames_.push_back({false, {}, 0}); break;
+        case Event::array_start: frames_.push_back({true, {}, 0}); break;
+        case Event::key:
+            if (!frames_.empty()) frames_.back().key = parsed.get<std::string>();
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            if (!frames_.empty()) frames_.pop_back();
+            ValueDone();
+            break;
+        case Event::value: ValueDone(); break;
+        }
+    }
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            if (frame.array)
+                path += "[" + std::to_string(frame.done) + "]";
+            else if (!frame.key.empty())
+                path += (path.empty() ? "" : ".") + frame.key.substr(0, 40);
+        }
+        return path;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::string key;  // an object's member being read
+        int done;         // an array's items read so far
+    };
+    void ValueDone() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().done;
+    }
+    std::vector<Frame> frames_;
+};
+
 bool contains(const std::vector<std::string>& keys, const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
@@ -56,16 +99,18 @@ nlohmann::json ContentLibrary::ReadJson(const std::string& relativePath) const {
     if (!in) throw ContentError(relativePath, "", "", "cannot open " + (root_ / rel).string());
     std::stringstream text;
     text << in.rdbuf();
+    JsonPlace place;
     // The parser itself nests nothing on the stack, but every reader of its result does.
-    const auto limitDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    const auto follow = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
         if (depth > kMaxDepth)
             throw ContentError(relativePath, "", "", "nested more than " + std::to_string(kMaxDepth) + " levels deep");
+        place.Follow(event, parsed);
         return true;
     };
     try {
-        return nlohmann::json::parse(text.str(), limitDepth, true, /*ignore_comments=*/true);
+        return nlohmann::json::parse(text.str(), follow, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::exception& e) {
-        throw ContentError(relativePath, "", "", std::string("not valid JSON: ") + e.what());
+        throw ContentError(relativePath, "", place.Path(), std::string("not valid JSON: ") + e.what());
     }
 }
 

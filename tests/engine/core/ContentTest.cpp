@@ -84,9 +84,9 @@ TEST_P(BadContent, NamesTheFileTheObjectAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadContent,
     ::testing::Values(
-        BadCase{"broken json", R"({"objects": [ )", "scenes/Test.json: not valid JSON"},
-        BadCase{"number beyond any float", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
-                "scenes/Test.json: not valid JSON"},
+        BadCase{"broken json", R"({"objects": [ )", "scenes/Test.json: objects[0]: not valid JSON"},
+        BadCase{"number beyond any float", R"({"objects": [{"name": "A"}, {"name": "B", "position": [0, 1e400, 0]}]})",
+                "scenes/Test.json: objects[1].position[1]: not valid JSON"},
         BadCase{"number beyond a float", R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})",
                 "A: position: expected a number of at most 3.4e38, got number 1e+39"},
         BadCase{"negative size", R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider", "size": [1, -2, 1]}]}]})",
