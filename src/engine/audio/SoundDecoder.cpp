@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/audio/AudioError.h"
@@ -19,15 +21,10 @@ namespace {
 // DecodeSoundFile puts the file's name in front.
 [[noreturn]] void fail(const std::string& problem) { throw AudioError(problem); }
 
-DecodedSound DecodeVorbis(const std::filesystem::path& file) {
-    int channels = 0, frequency = 0;
-    short* raw = nullptr;
-    const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &frequency, &raw);
-    const std::unique_ptr<short, decltype(&std::free)> owned(raw, &std::free);
-    if (frames < 0 || !raw) fail("not a readable OGG Vorbis file");
-    DecodedSound sound{channels, frequency, {}};
-    sound.samples.assign(raw, raw + static_cast<size_t>(frames) * channels);
-    return sound;
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) fail("cannot open the file");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 DecodedSound DecodeWav(const std::filesystem::path& file) {
@@ -53,6 +50,17 @@ DecodedSound DecodeWav(const std::filesystem::path& file) {
 
 }  // namespace
 
+DecodedSound DecodeVorbis(std::span<const std::uint8_t> bytes) {
+    int channels = 0, frequency = 0;
+    short* raw = nullptr;
+    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &frequency, &raw);
+    const std::unique_ptr<short, decltype(&std::free)> owned(raw, &std::free);
+    if (frames < 0 || !raw) fail("not a readable OGG Vorbis file");
+    DecodedSound sound{channels, frequency, {}};
+    sound.samples.assign(raw, raw + static_cast<size_t>(frames) * channels);
+    return sound;
+}
+
 DecodedSound DecodeSoundFile(const std::filesystem::path& file, const std::string& shownAs) {
     try {
         std::error_code error;
@@ -60,7 +68,7 @@ DecodedSound DecodeSoundFile(const std::filesystem::path& file, const std::strin
         const std::string extension = file.extension().string();
         DecodedSound sound;
         if (extension == ".ogg")
-            sound = DecodeVorbis(file);
+            sound = DecodeVorbis(ReadBytes(file));
         else if (extension == ".wav")
             sound = DecodeWav(file);
         else
