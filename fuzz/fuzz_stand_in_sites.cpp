@@ -28,7 +28,8 @@ const std::filesystem::path& Content() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const nlohmann::json sites = {{"https://cdn.example/", "sites/cdn"}, {"http://cdn.example:8080/", "sites/cdn"}};
+    static const nlohmann::json sites = {{"https://cdn.example/", "sites/cdn"},
+                                         {"http://cdn.example:8080/", "sites/cdn"}};
     const auto answer =
         engine::net::AnswerFromStandInSite({reinterpret_cast<const char*>(data), size}, sites, Content(), {});
     if (answer && answer->ok && answer->text() != "inside") std::abort();

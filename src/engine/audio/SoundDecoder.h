@@ -17,7 +17,7 @@ struct DecodedSound {
     int frames() const { return channels ? static_cast<int>(samples.size()) / channels : 0; }
 };
 
-// Decodes an OGG Vorbis (stb_vorbis) or WAV (SDL) file, mono or stereo.
+// Decodes an OGG Vorbis (libvorbisfile) or WAV (SDL) file, mono or stereo.
 // Throws AudioError naming the file as `shownAs` (its content path) and the problem.
 DecodedSound DecodeSoundFile(const std::filesystem::path& file, const std::string& shownAs);
 // OGG Vorbis bytes of any channel count. Throws AudioError saying what is wrong.
