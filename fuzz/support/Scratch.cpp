@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <spdlog/spdlog.h>
 
@@ -11,13 +12,27 @@
 
 namespace fuzz {
 
+namespace {
+
+struct OwnFolder {
+    std::filesystem::path path;
+    ~OwnFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
 const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path folder = [] {
-        char name[] = "/tmp/stuntbike-fuzz-XXXXXX";
-        if (!mkdtemp(name)) std::abort();
-        return std::filesystem::path(name);
+    // In memory where there is such a folder: millions of small writes, and a full disk is no finding.
+    static const OwnFolder folder = [] {
+        std::string name = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        name += "/stuntbike-fuzz-XXXXXX";
+        if (!mkdtemp(name.data())) std::abort();
+        return OwnFolder{name};
     }();
-    return folder;
+    return folder.path;
 }
 
 void WriteFile(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {

@@ -10,7 +10,7 @@ class Application;
 
 namespace fuzz {
 
-// One empty folder of this process's own under /tmp, made at first use.
+// One empty folder of this process's own, made at first use.
 const std::filesystem::path& ScratchFolder();
 
 // Replaces `file` (its folders made as needed) with the bytes.
