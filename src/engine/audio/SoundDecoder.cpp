@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <bit>
-
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
-#include "engine/audio/AudioError.h"
-
 #include <vorbis/vorbisfile.h>
+
+#include "engine/audio/AudioError.h"
 
 namespace engine {
 
