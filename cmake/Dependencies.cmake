@@ -14,6 +14,7 @@ find_package(SDL2 REQUIRED)
 find_package(OpenAL REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 
 if(STUNTBIKE_TESTS)
   find_package(GTest REQUIRED)

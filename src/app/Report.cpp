@@ -33,7 +33,7 @@ nlohmann::json BuildReport(engine::Application& app, const RunOutcome& outcome) 
         if (!value)
             keys[key] = nullptr;  // deleted
         else
-            std::visit([&](const auto& v) { keys[key] = v; }, *value);
+            std::visit([&keys, &name = key](const auto& v) { keys[name] = v; }, *value);
     }
     report["keys_changed"] = keys;
     report["log_errors"] = engine::LoggedErrors();

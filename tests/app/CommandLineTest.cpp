@@ -144,6 +144,7 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     folderContent.Write("build.json", R"({"scenes": ["Splash"]})");
     std::filesystem::create_directories(folderContent.path() / "scenes" / "Splash.json");
     const auto badScript = data.Write("bad.inputs", "0.5 throttle down\n1.0 jmup\n");
+    const auto hugeNumber = data.Write("huge.json", R"({"debugLog": 1e400})");
     testing_support::TempDir twoLevels;
     CopyContentWithTwoLevels(twoLevels.path() / "content");
     const std::string plain = "--headless --data-dir '" + data.path().string() + "' ";
@@ -160,8 +161,8 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
          "expected a level number (a whole number from 1), got \"abc\""},
         {"negative bike", common() + "--level 1 --bike -1", 2,
          "expected a bike number (a whole number from 0), got \"-1\""},
-        {"screenshot after the end", common() + "--screenshot '" + (data.path() / "s.png").string() +
-                                         "' --at 5 --until 1", 2,
+        {"screenshot after the end",
+         common() + "--screenshot '" + (data.path() / "s.png").string() + "' --at 5 --until 1", 2,
          "--at 5 is after --until 1"},
         {"bad physics settings", plain + "--content-dir '" + badPhysics.path().string() + "'", 2,
          "physics.json: subSteps: expected a whole number from 1 to 100"},
@@ -173,6 +174,8 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
         {"bad input script", common() + "--inputs '" + badScript.string() + "' --until end", 2, "line 2"},
         {"end without a script", common() + "--until end", 2, "--until end needs --inputs"},
         {"missing settings file", common() + "--config /nonexistent/settings.json", 2, "--config"},
+        {"number past a double", common() + "--config '" + hugeNumber.string() + "'", 2,
+         "huge.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
         {"unusable data folder", "--headless --data-dir /dev/null/data --until 1", 1, "/dev/null/data"},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ struct DecodedSound {
     int frames() const { return channels ? static_cast<int>(samples.size()) / channels : 0; }
 };
 
-// Decodes an OGG Vorbis (stb_vorbis) or WAV (SDL) file, mono or stereo.
+// Decodes an OGG Vorbis (libvorbisfile) or WAV (SDL) file, mono or stereo.
 // Throws AudioError naming the file as `shownAs` (its content path) and the problem.
 DecodedSound DecodeSoundFile(const std::filesystem::path& file, const std::string& shownAs);
+// OGG Vorbis bytes of any channel count. Throws AudioError saying what is wrong.
+DecodedSound DecodeVorbis(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine

@@ -17,7 +17,7 @@ nlohmann::json readObject(const std::filesystem::path& file) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a number too large for a double is out_of_range
         throw ContentError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
     }
     if (!j.is_object()) throw ContentError(file.string(), "", "", "settings must be a JSON object");

@@ -230,6 +230,13 @@ TEST_F(Audio, MissingOrBrokenSoundFilesAreClearErrors) {
     EXPECT_THROW(AudioClip::Load("../outside.ogg"), AudioError);
 }
 
+TEST_F(Audio, DamagedOggHeadersAreErrorsNotCrashes) {
+    // Its comment header claims more comments and longer ones than it holds.
+    std::filesystem::copy_file(FUZZ_FINDINGS_DIR "/fuzz_ogg_decode/comment-length-past-the-packet.ogg",
+                               content.path() / "sounds/damaged.ogg");
+    EXPECT_THROW(AudioClip::Load("sounds/damaged.ogg"), AudioError);
+}
+
 class AudioContent : public ::testing::Test {
 protected:
     void Load(const std::string& sceneJson) {
