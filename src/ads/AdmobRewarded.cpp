@@ -4,7 +4,7 @@
 #include "ads/AdmobGA_Helper.h"
 #include "ads/MainThreadHandOff.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "analytics/CustomAnalytics.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "riding/PracticeTrack.h"
 
 namespace game {

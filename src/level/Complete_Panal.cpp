@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "level/Counter.h"
 #include "menus/Balance.h"

@@ -18,7 +18,7 @@
 #include "engine/platform/StoragePermission.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
 #include "level/GameManager.h"
 #include "level/RunHelpers.h"

@@ -11,7 +11,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/RespawnPlacement.h"

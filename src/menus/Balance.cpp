@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "menus/Balance.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "AdsTestScene.h"
 #include "engine/sdk/AdNetwork.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 
 using ads_testing::AdsScene;
 using ads_testing::Failing;

@@ -6,7 +6,7 @@
 #include "analytics/CustomAnalytics.h"
 #include "analytics/FunnelEvents.h"
 #include "engine/sdk/support/SdkTestApp.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 
 using game::FunnelEvents;
 using sdk_testing::SdkTestApp;

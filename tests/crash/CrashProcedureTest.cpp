@@ -12,7 +12,7 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "riding/player.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "RunScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 
 namespace {
 

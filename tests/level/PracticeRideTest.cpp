@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "level/GameManager.h"
 
 namespace {

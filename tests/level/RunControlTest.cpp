@@ -4,7 +4,7 @@
 #include "GameplayScene.h"
 #include "analytics/CustomAnalytics.h"
 #include "engine/core/Time.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "level/GameManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "menus/PlayerPrefManager.h"
 #include "support/TestApp.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "level/Complete_Panal.h"
 #include "level/Counter.h"

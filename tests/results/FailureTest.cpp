@@ -10,7 +10,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/render/Image.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "level/GameManager.h"
 #include "menus/Level_Selection.h"
 #include "support/TestApp.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "level/Counter.h"
 #include "level/GameManager.h"

@@ -2,7 +2,7 @@
 
 #include "BikeRig.h"
 #include "engine/core/Time.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "level/BrakeTutorialEnable.h"
 #include "level/TutorialInAirLevel3Enabled.h"

@@ -19,7 +19,7 @@
 #include "engine/render/Image.h"
 #include "engine/sdk/EventLogWriter.h"
 #include "engine/sdk/Firebase.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
 #include "engine/xml/XmlDocument.h"
 #include "level/GameManager.h"

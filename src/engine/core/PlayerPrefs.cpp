@@ -1,4 +1,4 @@
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/core/PlayerPrefs.h"
 
 #include "engine/core/Application.h"
 #include "engine/storage/KeyValueStore.h"
