@@ -17,8 +17,6 @@ LayerTable::LayerTable() {
     names_[2] = "Ignore Raycast";
     names_[4] = "Water";
     names_[5] = "UI";
-    names_[8] = "Motorcycle";
-    names_[9] = "Ragdoll";
     masks_.fill(~uint32_t{0});
 }
 

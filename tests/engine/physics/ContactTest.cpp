@@ -190,7 +190,7 @@ TEST_F(PhysicsTest, LayerMatrixAndIgnoredPairsActOnPairsAlreadyTouching) {
         SCOPED_TRACE(c.what);
         BoxCollider* floor = Floor();
         Rigidbody* crate = Ball("Crate", {0, 0.6f, 0}, 0.5f, true);
-        crate->gameObject()->layer = LayerMask::NameToLayer("Motorcycle");
+        crate->gameObject()->layer = 8;
         Log(crate->gameObject(), "crate");
         Steps(30);
         ASSERT_NEAR(crate->position().y, 0.5f, 0.02f);

@@ -111,10 +111,17 @@ TEST(PhysicsContent, LayerNamesAndDefaultMatrixComeFromPhysicsJson) {
     EXPECT_EQ(Physics::gravity(), Vector3(0, -20, 0));
 }
 
-TEST(PhysicsContent, EngineDefaultsNameTheLayersTheGameNeeds) {
-    testing_support::TestApp app;
+// The engine names only the built-in layers; the game's own come from its physics settings.
+TEST(PhysicsContent, TheEngineNamesItsOwnLayersAndTheShippedSettingsTheGames) {
+    {
+        testing_support::TestApp app;
+        for (const char* name : {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI"})
+            EXPECT_GE(LayerMask::NameToLayer(name), 0) << name;
+        EXPECT_EQ(LayerMask::NameToLayer("Motorcycle"), -1);
+        EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
+    }
+    testing_support::TestApp shipped(testing_support::RepoContent());
     for (const char* name : {"Default", "Motorcycle", "Ragdoll", "UI"}) EXPECT_GE(LayerMask::NameToLayer(name), 0) << name;
-    EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
 }
 
 TEST(PhysicsContent, BadPhysicsJsonIsAContentError) {
