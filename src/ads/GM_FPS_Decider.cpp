@@ -6,9 +6,9 @@
 #include "ads/HQX_AdIDs.h"
 #include "ads/MainAdsManagerController.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/Firebase.h"
-#include "engine/core/PlayerPrefs.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
@@ -47,7 +48,7 @@ const CLI::Validator secondsFromZero(
             size_t used = 0;
             const double value = std::stod(text, &used);
             if (used == text.size() && value >= 0.0 && std::isfinite(value)) return {};
-        } catch (const std::exception&) {
+        } catch (const std::logic_error&) {  // not a number, or none a double holds
         }
         return "expected a number of seconds from 0, got \"" + text.substr(0, 40) + "\"";
     },
@@ -60,7 +61,7 @@ const CLI::Validator positiveSecondsOrEnd(
             size_t used = 0;
             const double value = std::stod(text, &used);
             if (used == text.size() && value > 0.0 && std::isfinite(value)) return {};
-        } catch (const std::exception&) {
+        } catch (const std::logic_error&) {  // not a number, or none a double holds
         }
         return R"(expected "finish", "complete", "crash", "end" or a number of seconds greater than 0, got ")" +
                text + "\"";

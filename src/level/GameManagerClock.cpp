@@ -1,9 +1,9 @@
 // The level clock, the HUD texts refreshed every frame and the back key.
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"

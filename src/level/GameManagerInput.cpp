@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "level/BrakeTutorialEnable.h"
 #include "level/GameManager.h"
@@ -101,7 +101,7 @@ void GameManager::jump() {
         Motorcycle_Controller& bike = *Motorcycle_Controller::instance.get();
         // A push given while the game stands still would wait and burst out when it runs again.
         if (bike.onGround && Time::timeScale() > 0.0f) bike.body->AddForce({0.0f, 8500.0f, 0.0f});
-    } catch (const std::exception&) {
+    } catch (const engine::NullReferenceError&) {
         // No bike to jump with: the button does nothing.
     }
 }
@@ -112,7 +112,7 @@ void GameManager::select_a_control(int control) {
         Motorcycle_Controller::instance.get()->currentControl();
         controlPanel->SetActive(false);
         Time::SetTimeScale(1.0f);
-    } catch (const std::exception&) {
+    } catch (const engine::NullReferenceError&) {
         // A missing bike or panel leaves the choice stored and nothing else.
     }
 }

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Links.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/platform/Links.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/LinkSettings.h"

@@ -1,15 +1,16 @@
 // The end of a finished run: the completion panel, the stars, the reward
 // counted up stage by stage, the coins paid, and the double-coins offer.
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "level/Counter.h"
 #include "level/GameManager.h"
@@ -184,8 +185,9 @@ engine::Routine GameManager::complete_panel_coins_scenerio() {
     doubleCoinText.at(1)->text = std::to_string(2 * totalCoins);
     try {
         Counter::_instance.get()->originalValue = ParseShownNumber(totalText->text);
-    } catch (const std::exception&) {
-        // A total that is not a number leaves the counter as it was.
+    } catch (const std::logic_error&) {
+        // No counter, or a total that is not a number (invalid_argument, out_of_range), leaves the
+        // counter as it was.
     }
 }
 

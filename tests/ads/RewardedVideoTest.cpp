@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AdsTestScene.h"
-#include "engine/sdk/AdNetwork.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/sdk/AdNetwork.h"
 
 using ads_testing::AdsScene;
 using ads_testing::Failing;

@@ -5,8 +5,8 @@
 
 #include "analytics/CustomAnalytics.h"
 #include "analytics/FunnelEvents.h"
-#include "engine/sdk/support/SdkTestApp.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/sdk/support/SdkTestApp.h"
 
 using game::FunnelEvents;
 using sdk_testing::SdkTestApp;

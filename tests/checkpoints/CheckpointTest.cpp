@@ -6,11 +6,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/core/PlayerPrefs.h"
+#include "engine/sdk/support/SdkTestApp.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -19,7 +20,6 @@
 #include "level/GameManager.h"
 #include "level/RespawnPlacement.h"
 #include "menus/Level_Selection.h"
-#include "engine/sdk/support/SdkTestApp.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CallbackDispatch.h"
+#include "engine/core/Objects.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
-#include "engine/core/Objects.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/PlayerPrefs.h"
 #include "riding/player.h"
 
 namespace {

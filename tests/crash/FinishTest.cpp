@@ -3,8 +3,8 @@
 
 #include "RunScene.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "GameplayScene.h"
 #include "analytics/CustomAnalytics.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"

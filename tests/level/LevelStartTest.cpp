@@ -3,8 +3,8 @@
 
 #include "GameplayScene.h"
 #include "analytics/CustomAnalytics.h"
-#include "engine/core/Time.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
 #include "menus/bike_Selection.h"

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GameplayScene.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/core/PlayerPrefs.h"
 #include "level/GameManager.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "GameplayScene.h"
 #include "analytics/CustomAnalytics.h"
-#include "engine/core/Time.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "level/GameManager.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/render/Image.h"
-#include "engine/core/PlayerPrefs.h"
 #include "level/GameManager.h"
 #include "menus/Level_Selection.h"
 #include "support/TestApp.h"

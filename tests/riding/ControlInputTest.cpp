@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BikeRig.h"
-#include "engine/core/Time.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "level/BrakeTutorialEnable.h"
 #include "level/TutorialInAirLevel3Enabled.h"

@@ -8,9 +8,9 @@
 #include "ads/HQX_AdIDs.h"
 #include "ads/MainAdsManagerController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/Firebase.h"
-#include "engine/core/PlayerPrefs.h"
 
 namespace {
 
