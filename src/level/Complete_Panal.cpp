@@ -36,6 +36,7 @@ void Complete_Panal::OnEnable() {
         counter.originalValue = static_cast<float>(targets[i]);
         counter.actNow = true;
     }
+    const PlayerPrefs::Batch together;  // the pay and the unlock reach the disk together
     AddToBalance("Coins", flipBackScore + flipFrontScore + levelReward);
     if (level >= PlayerPrefs::GetInt("unlockstatus")) PlayerPrefs::SetInt("unlockstatus", PlayerPrefs::GetInt("unlockstatus") + 1);
 }

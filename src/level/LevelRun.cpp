@@ -91,8 +91,8 @@ void DescribeRun(nlohmann::json& report) {
     report["front_flips"] = run->front_flips;
     report["back_flips"] = run->back_flips;
     report["respawns"] = RespawnsPlaced();
-    // The stars are rated as the completion panel opens; before that they are only the run's start value.
-    if (IsShown(run->LevelCompletepanel)) report["stars"] = GameManager::star.get();
+    // The stars exist once the result is decided; before that the static holds only the run's start value.
+    if (run->result) report["stars"] = run->result->stars;
 }
 
 }  // namespace game

@@ -255,13 +255,11 @@ public:
     template <class Owner, class F>
     TypeBuilder& field(std::string name, F Owner::*member, Bounds bounds) {
         field(name, member);
-        for (FieldInfo& f : info_.fields)
-            if (f.name == name)
-                f.load = [member, bounds](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                    F& value = static_cast<C&>(c).*member;
-                    FieldTraits<F>::load(value, j, ctx);
-                    detail::checkBounds(value, bounds);
-                };
+        declared(name).load = [member, bounds](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            F& value = static_cast<C&>(c).*member;
+            FieldTraits<F>::load(value, j, ctx);
+            detail::checkBounds(value, bounds);
+        };
         return *this;
     }
 
@@ -277,11 +275,9 @@ public:
     template <class Owner, class F>
     TypeBuilder& required(std::string name, F Owner::*member) {
         field(name, member);
-        for (FieldInfo& f : info_.fields)
-            if (f.name == name)
-                f.missing = [member](const Component& c) {
-                    return detail::unwired(static_cast<const C&>(c).*member);
-                };
+        declared(name).missing = [member](const Component& c) {
+            return detail::unwired(static_cast<const C&>(c).*member);
+        };
         return *this;
     }
 
@@ -331,6 +327,10 @@ public:
     }
 
 private:
+    // The field just declared under that name.
+    FieldInfo& declared(const std::string& name) {
+        return *std::find_if(info_.fields.begin(), info_.fields.end(), [&](const FieldInfo& f) { return f.name == name; });
+    }
     template <class Item>
     static void replace(std::vector<Item>& items, Item item) {
         for (auto& existing : items)
