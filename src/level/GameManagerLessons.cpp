@@ -75,7 +75,8 @@ void GameManager::BeginLessonStep() {
         } else {
             pointer.SetBool("tilt", true);
             instruction.text = "Press Left / Right to Balance";
-            leftRightButton->SetActive(true);
+            // Its two buttons too: a zone that took the controls away hid them one by one.
+            for (const auto* lean : {&leftRightButton, &leftButton, &rightButton}) (*lean)->SetActive(true);
         }
         SetTouches({&throttleButton, &brakeButton}, false);
     } else {
