@@ -38,7 +38,8 @@ bool AllStepsDone() {
 }  // namespace
 
 void GameManager::tutorialFunction(bool start) {
-    if (!isTutorialInProgress) return;
+    // A scene without the lesson screen has no lesson to give.
+    if (!isTutorialInProgress || !tutorialScreen) return;
     if (start)
         BeginLessonStep();
     else
@@ -109,6 +110,7 @@ void GameManager::CompleteLessonStep() {
 }
 
 bool GameManager::LessonWaits() const {
+    if (engine::Time::timeScale() != 0.0f) return false;
     for (const auto* overlay : {&tutorialScreen, &trainingLevelThreee, &brakeTrainingLevelSeven,
                                 &inAirTrainingLevelFour, &inAirTrainingRightButtonLevelFour})
         if (IsShown(*overlay)) return true;
