@@ -26,6 +26,10 @@ namespace {
 
 bool showing(const engine::Ref<GameObject>& popup) { return popup->activeInHierarchy(); }
 
+bool interactable(const engine::Ref<GameObject>& button) {
+    return Required(button->GetComponent<engine::Button>(), "a HUD button's Button").interactable;
+}
+
 }  // namespace
 
 void GameManager::isThrottledefine(bool forward) {
@@ -146,13 +150,13 @@ void GameManager::SetButtonsInteractable(const ButtonLocks& open) {
 // The race lesson leaves the throttle as it is: the player already rides with it.
 void GameManager::EnableTutoraialObjects() {
     trainingLevelThreee->SetActive(true);
-    const bool throttle = Required(throttleButton->GetComponent<engine::Button>(), "the throttle's Button").interactable;
-    SetButtonsInteractable({.jump = false, .right = false, .left = false, .throttle = throttle, .brake = false, .pause = false});
+    SetButtonsInteractable({.jump = false, .right = false, .left = false, .throttle = interactable(throttleButton),
+                            .brake = false, .pause = false});
 }
 
 void GameManager::DisableTutoraialObjects() {
-    const bool throttle = Required(throttleButton->GetComponent<engine::Button>(), "the throttle's Button").interactable;
-    SetButtonsInteractable({.jump = true, .right = true, .left = true, .throttle = throttle, .brake = true, .pause = true});
+    SetButtonsInteractable({.jump = true, .right = true, .left = true, .throttle = interactable(throttleButton),
+                            .brake = true, .pause = true});
     PlayerPrefs::SetInt("TutorialRace", 1);
     disableTutorial::is3rdLevelTut = true;
 }

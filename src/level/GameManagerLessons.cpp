@@ -54,8 +54,8 @@ void GameManager::BeginLessonStep() {
         return;
     }
     tutorialScreen->SetActive(true);
-    engine::Text& instruction =
-        Required(ScreenPart(ScreenPart(*tutorialScreen, 0), 0).GetComponent<engine::Text>(), "the tutorial screen's text");
+    GameObject& label = ScreenPart(ScreenPart(*tutorialScreen, 0), 0);
+    engine::Text& instruction = Required(label.GetComponent<engine::Text>(), "the tutorial screen's text");
     GameObject& hints = ScreenPart(*tutorialScreen, 1);
     engine::Animator& pointer = Required(hints.GetComponent<engine::Animator>(), "the tutorial screen's hints");
     GameObject& tiltPicture = ScreenPart(*tutorialScreen, 2);
