@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioVoice.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -58,14 +59,11 @@ protected:
     std::unique_ptr<testing_support::TestApp> app;
 };
 
-TEST_F(Audio, HeadlessRunsPlayOnTheSilentLoopbackDevice) {
-    EXPECT_TRUE(AudioSystem::Get().available());
-    EXPECT_TRUE(AudioSystem::Get().silent());
-}
+TEST_F(Audio, HeadlessRunsOpenNoSoundDevice) { EXPECT_TRUE(AudioSystem::Get().silent()); }
 
 TEST_F(Audio, AWindowedRunStartsWithOrWithoutASoundCard) {
-    AudioSystem audio(/*silent=*/false);  // falls back to the loopback device where no card opens
-    EXPECT_TRUE(audio.available());
+    AudioSystem audio(/*silent=*/false);  // plays silently where no card opens
+    EXPECT_NE(audio.NewVoice(), nullptr);
 }
 
 TEST_F(Audio, ClipKnowsItsLengthAndIsCachedByPath) {
@@ -282,7 +280,6 @@ TEST(ShippedSounds, EveryClipTheGameNamesDecodes) {
         auto clip = AudioClip::Load(std::string("sounds/") + name + ".ogg");
         EXPECT_GT(clip->length(), 0.02f);
         EXPECT_LT(clip->length(), 10.0f);
-        EXPECT_NE(clip->buffer(), 0u);
     }
 }
 
