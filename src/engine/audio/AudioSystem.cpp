@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/OpenAlVoice.h"
-#include "engine/audio/SoundDecoder.h"
+#include "engine/audio/SoundCache.h"
 #include "engine/core/Application.h"
 #include "engine/core/ContentLibrary.h"
 
@@ -40,7 +40,9 @@ std::shared_ptr<AudioClip> AudioSystem::Clip(const std::string& path) {
     const std::filesystem::path relative(path);
     if (relative.is_absolute() || std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; }))
         throw AudioError("sound " + path + ": content paths are relative to the content folder");
-    const DecodedSound sound = DecodeSoundFile(Application::current().content().root() / relative, path);
+    Application& app = Application::current();
+    const DecodedSound sound =
+        SoundCache(app.options().dataDir / "cache" / "sounds").Load(app.content().root() / relative, path);
     auto clip = std::make_shared<AudioClip>(path, sound, device_);
     clips_.emplace(path, clip);
     return clip;

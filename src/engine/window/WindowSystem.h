@@ -36,6 +36,7 @@ public:
     // Headless runs draw only the frames someone will look at (screenshots);
     // the simulation is the same either way.
     void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
 
     void BeginFrame() override;
     void EndFrame() override;

@@ -228,6 +228,29 @@ TEST_F(Audio, MissingOrBrokenSoundFilesAreClearErrors) {
     EXPECT_THROW(AudioClip::Load("../outside.ogg"), AudioError);
 }
 
+// A run keeps what it decoded in the data folder for the next one; a changed file or a damaged
+// entry is decoded again, never served stale.
+TEST_F(Audio, DecodedClipsAreCachedInTheDataFolderUntilTheirFileChanges) {
+    testing_support::TempDir data;
+    auto lengthInARun = [&] {
+        app.reset();
+        AppOptions options;
+        options.contentDir = content.path();
+        options.dataDir = data.path();
+        Application run(options);
+        return AudioClip::Load("sounds/half.wav")->length();
+    };
+    EXPECT_FLOAT_EQ(lengthInARun(), 0.5f);
+    const auto cache = data.path() / "cache/sounds";
+    ASSERT_TRUE(std::filesystem::is_directory(cache));
+    ASSERT_FALSE(std::filesystem::is_empty(cache));
+    WriteWav(content.path() / "sounds/half.wav", 0.25f);
+    EXPECT_NEAR(lengthInARun(), 0.25f, 1e-3f);
+    for (const auto& entry : std::filesystem::directory_iterator(cache))
+        std::ofstream(entry.path(), std::ios::trunc) << "SBPCM1 damaged";
+    EXPECT_NEAR(lengthInARun(), 0.25f, 1e-3f);
+}
+
 TEST_F(Audio, DamagedOggHeadersAreErrorsNotCrashes) {
     // Its comment header claims more comments and longer ones than it holds.
     std::filesystem::copy_file(FUZZ_FINDINGS_DIR "/fuzz_ogg_decode/comment-length-past-the-packet.ogg",
