@@ -41,18 +41,21 @@ BENCHMARK(StartToFirstSimulatedFrame)->Name("Level/StartToFirstSimulatedFrame")-
 void WholeRun(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     const std::string script = bench_support::ContentFile("levels/demo/level0" + std::to_string(level) + ".inputs");
-    double simulated = 0.0, wall = 0.0, rss = 0.0;
+    double simulated = 0.0, wall = 0.0, cpu = 0.0, rss = 0.0;
     for (auto _ : state) {
         const auto run = bench_support::RunGame(
             {"--headless", "--level", std::to_string(level), "--inputs", script, "--until", "finish"});
         if (!run) return state.SkipWithError("the game did not run");
-        if (run->report.value("outcome", std::string()) != "finished") return state.SkipWithError("the demo did not finish its level");
+        if (run->report.value("outcome", std::string()) != "finished")
+            return state.SkipWithError("the demo did not finish its level");
         state.SetIterationTime(run->wallSeconds);
         simulated += run->report["sim_seconds"].get<double>();
         wall += run->wallSeconds;
+        cpu += run->cpuSeconds;
         rss = std::max(rss, run->maxRssMb);
     }
     state.counters["times_real_time"] = simulated / wall;
+    state.counters["times_real_time_on_cpu"] = simulated / cpu;
     state.counters["max_rss_mb"] = rss;
 }
 BENCHMARK(WholeRun)->Name("Level/WholeRun")->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)
@@ -60,6 +63,7 @@ BENCHMARK(WholeRun)->Name("Level/WholeRun")->Arg(1)->Arg(2)->Arg(3)->UseManualTi
 [[maybe_unused]] const bool wholeMeaning = Meaning(
     "Level/WholeRun/N",
     "level N's demo headless, from process start to its exit at the finish: times_real_time is simulated "
-    "seconds per wall second (goal >= 150), max_rss_mb the peak resident memory (goal <= 70)");
+    "seconds per wall second (goal >= 150; times_real_time_on_cpu per second of the child's CPU), "
+    "max_rss_mb the peak resident memory (goal <= 70)");
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -24,6 +25,13 @@ namespace {
 using bench_support::Meaning;
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// This thread's CPU time: unlike wall time, a busy machine does not inflate it.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 std::string ReadDemo(const std::string& name) {
     std::ifstream in(bench_support::ContentFile("levels/demo/" + name + ".inputs"));
@@ -66,51 +74,59 @@ bool RodeWithoutErrors(benchmark::State& state) {
 
 // Ten simulated seconds of the practice flip demo (run-up, kicker, back flip, landing, riding on), load excluded.
 void PracticeTenSeconds(benchmark::State& state) {
-    double simulated = 0.0, wall = 0.0;
+    double simulated = 0.0, wall = 0.0, cpu = 0.0;
     for (auto _ : state) {
         DemoRun run("practice_flip", 0);
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         for (int frame = 0; frame < 600; ++frame) run.app.Step(kFrame);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
+        cpu += ThreadCpuSeconds() - cpuStart;
         wall += seconds;
         simulated += 600 * kFrame;
         if (!RodeWithoutErrors(state)) return;
     }
     state.counters["sim_seconds_per_wall_second"] = simulated / wall;
+    state.counters["sim_seconds_per_cpu_second"] = simulated / cpu;
 }
 BENCHMARK(PracticeTenSeconds)->Name("Riding/PracticeTenSeconds")->UseManualTime()->Unit(benchmark::kMillisecond);
 [[maybe_unused]] const bool practiceMeaning = Meaning(
     "Riding/PracticeTenSeconds",
     "10 s of the practice flip demo in process, scene load excluded; sim_seconds_per_wall_second is the "
-    "steady speed against real time (goal >= 400)");
+    "steady speed against real time (goal >= 400); sim_seconds_per_cpu_second the same on CPU time, "
+    "which a busy machine does not inflate");
 
 // Level N's demo from its first frame to the finish, load excluded: the steady speed of a level run.
 void LevelSteadyState(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    double simulated = 0.0, wall = 0.0;
+    double simulated = 0.0, wall = 0.0, cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         DemoRun run("level0" + std::to_string(level), level);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         const double began = run.app.time().realtime;
         while (!game::RunReached("finish") && run.app.time().realtime - began < 60.0) run.app.Step(kFrame);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
+        cpu += ThreadCpuSeconds() - cpuStart;
         wall += seconds;
         simulated += run.app.time().realtime - began;
         if (!game::RunReached("finish")) return state.SkipWithError("the demo did not finish its level");
         if (!RodeWithoutErrors(state)) return;
     }
     state.counters["sim_seconds_per_wall_second"] = simulated / wall;
+    state.counters["sim_seconds_per_cpu_second"] = simulated / cpu;
 }
 BENCHMARK(LevelSteadyState)->Name("Riding/LevelSteadyState")->Arg(1)->Arg(2)->Arg(3)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(5);
 [[maybe_unused]] const bool levelMeaning = Meaning(
     "Riding/LevelSteadyState/N",
     "level N's demo in process from its first frame to the finish, load excluded; sim_seconds_per_wall_second "
-    "is the steady speed against real time (goal >= 400)");
+    "is the steady speed against real time (goal >= 400); sim_seconds_per_cpu_second the same on CPU time, "
+    "which a busy machine does not inflate");
 
 // One fixed step of the bike with its ragdoll rider on the practice run-up, always in the same
 // stretch of a clean ride (a fresh ride every 100 steps, before the kicker): the physics world's
