@@ -16,16 +16,16 @@ WindowSystem::WindowSystem(Application& app, const WindowOptions& options) : app
         return;
     }
     Open();
-    if (!window_->offscreen()) {
-        int width = 0, height = 0;
-        window_->DrawableSize(width, height);
-        Screen::SetSize(width, height);
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepads_ = std::make_unique<Gamepads>();
-    }
+    if (!window_->offscreen() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepads_ = std::make_unique<Gamepads>();
 }
 
 void WindowSystem::Open() {
     window_ = std::make_unique<Window>(options_);
+    if (!window_->offscreen()) {
+        int width = 0, height = 0;
+        window_->DrawableSize(width, height);
+        Screen::SetSize(width, height);
+    }
     renderer_ = std::make_unique<Renderer>(app_.options().contentDir);
 }
 
