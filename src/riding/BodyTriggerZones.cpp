@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdk/CameraShake.h"
 #include "level/GameManager.h"
+#include "level/objects/EnableSeeSaw.h"
 #include "menus/Level_Selection.h"
 #include "riding/BodyTrigger.h"
 #include "riding/CrashProcedure.h"
@@ -107,7 +108,8 @@ void BodyTrigger::EnableAnimatorZone(GameObject& zone) {
 
 void BodyTrigger::EnableAnimatorAndSeeSaw(GameObject& zone) {
     parts::EnableAnimator(zone);
-    // Levels 10 and 23 also start their seesaw here once the seesaw object exists.
+    const int level = Level_Selection::levelindex;
+    if ((level == 10 || level == 23) && EnableSeeSaw::ins.get()) EnableSeeSaw::ins.get()->EnableSeeSawFunction();
 }
 
 void BodyTrigger::AutoStable(GameObject&) {
