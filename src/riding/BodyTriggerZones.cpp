@@ -87,6 +87,8 @@ BodyTrigger::ZoneEffect BodyTrigger::EntryEffect(const std::string& tag) {
     return it == effects.end() ? &B::Crash : it->second;
 }
 
+bool BodyTrigger::IsHarmlessZone(const std::string& tag) { return EntryEffect(tag) != &BodyTrigger::Crash; }
+
 void BodyTrigger::OnTriggerEnter(engine::Collider& other) {
     GameObject& zone = *other.gameObject();
     (this->*EntryEffect(zone.tag))(zone);
