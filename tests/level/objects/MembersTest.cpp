@@ -115,14 +115,14 @@ TEST(GamePlayManager, ShowsTheSavedLevelAndNothingForANumberPastTheList) {
 }
 
 TEST(EnabelAnimator, LeavesALoosePieceThatHasABodyWithJustThatOne) {
-    PieceBench bench("bomb", {50.0f, 0.0f, 0.0f});  // any scene will do
+    testing_support::TestApp app;
     GameObject& gate = *GameObject::Create("Gate");
     auto* box = gate.AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
     box->size = {2.0f, 2.0f, 2.0f};
     gate.AddComponent<game::EnabelAnimator>();
-    GameObject& withBody = bench.Toucher("Breakable", {0.0f, 0.0f, 0.0f});
-    bench.app->RunFor(0.2);
+    GameObject& withBody = PieceBench::Toucher("Breakable", {0.0f, 0.0f, 0.0f});
+    app->RunFor(0.2);
     EXPECT_EQ(withBody.GetComponents<engine::Rigidbody>().size(), 1u);
 }
 

@@ -13,7 +13,7 @@ struct PieceBench {
     explicit PieceBench(const std::string& piece, engine::Vector3 at = {});
 
     // A kinematic ball with the tag of a wheel ("tyre") or of the rider ("Player").
-    engine::GameObject& Toucher(const std::string& tag, engine::Vector3 at);
+    static engine::GameObject& Toucher(const std::string& tag, engine::Vector3 at);
     // Active copies of effect templates named `name` ("Explosion(Clone)").
     static int Copies(const std::string& name);
     // Runs up to `seconds` after the start and gives the times at which new copies appeared.
