@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -124,6 +125,18 @@ TEST(EnabelAnimator, LeavesALoosePieceThatHasABodyWithJustThatOne) {
     GameObject& withBody = PieceBench::Toucher("Breakable", {0.0f, 0.0f, 0.0f});
     app->RunFor(0.2);
     EXPECT_EQ(withBody.GetComponents<engine::Rigidbody>().size(), 1u);
+}
+
+TEST(HelicopterStandIns, ShowTheBikesChosenInTheGarage) {
+    testing_support::TestApp app(testing_support::RepoContent());
+    game::MainMenu::CurrentBike = 2;
+    game::MainMenu::bikeindex = 2;
+    GameObject& helicopter = *engine::Instantiate(engine::LoadPrefab("prefabs/pieces/helicopter.json"));
+    app->RunFrames(1);
+    std::vector<bool> shown;
+    for (const char* bike : {"Bike0", "Bike1", "Bike2", "Bike3"})
+        shown.push_back(helicopter.transform()->Find(std::string("StandIns/") + bike)->gameObject()->activeSelf());
+    EXPECT_THAT(shown, testing::ElementsAre(false, false, true, false));
 }
 
 }  // namespace

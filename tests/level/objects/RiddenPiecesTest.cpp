@@ -1,4 +1,4 @@
-// The seesaw and the falling bridge, ridden in their free rides.
+// The level pieces ridden in their free rides: seesaw, falling bridge, coins and fires.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +74,16 @@ TEST(FallingBridge, TheSpanFallsAFifthOfASecondAfterTheRiderPassesItsStick) {
     ride.RunUntil([&] { return !span.isKinematic; }, 8.0f);
     EXPECT_FALSE(span.isKinematic);
     EXPECT_TRUE(span.useGravity);
+}
+
+TEST(Props, TheRiderCollectsTheCoinsAndSetsTheFiresGoing) {
+    TestRide ride("test/props", 4);
+    engine::GameObject& coin = TestRide::Object("Track/Coin0/default coin");
+    engine::GameObject& flame = *TestRide::Object("Track/Fire").transform()->Find("Flame0")->gameObject();
+    ASSERT_GT(ride.RunUntil([&] { return !coin.activeSelf(); }, 5.0f), 0.0f);
+    EXPECT_TRUE(TestRide::Object("Track/Coin0/Sparkle").activeSelf());
+    EXPECT_FALSE(flame.activeSelf());
+    EXPECT_GT(ride.RunUntil([&] { return flame.activeSelf(); }, 5.0f), 0.0f);
 }
 
 }  // namespace
