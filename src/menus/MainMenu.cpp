@@ -7,6 +7,7 @@ namespace game {
 engine::Static<bool> MainMenu::musiconoff{true};
 engine::Static<bool> MainMenu::soundonoff{true};
 engine::Static<bool> MainMenu::isLaunch{true};
+engine::Static<bool> MainMenu::animationend{false};
 engine::Static<int> MainMenu::CurrentLevel{0};
 engine::Static<int> MainMenu::CurrentBike{0};
 engine::Static<int> MainMenu::bikeindex{0};
