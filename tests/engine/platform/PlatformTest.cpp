@@ -1,4 +1,3 @@
-// The platform services live beside the renderer in src/engine/platform; their tests sit here with it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -62,6 +61,18 @@ TEST(Links, OnlyWebAndMailLinksAreHandedToTheOpener) {
     };
     for (const Case& c : cases) EXPECT_EQ(IsOpenableLink(c.url), c.openable) << c.url;
     EXPECT_FALSE(OpenLink("file:///etc/passwd"));
+}
+
+TEST(Links, AHeadlessRunRecordsWhatItOpensAndSharesInOrder) {
+    testing_support::TestApp app;
+    EXPECT_TRUE(OpenLink("https://example.org/game"));
+    EXPECT_FALSE(OpenLink("file:///etc/passwd"));
+    EXPECT_TRUE(OpenLink("mailto:team@example.org?subject=feedback"));
+    ShareText("my best time");
+    EXPECT_EQ(LinksOpened(), (std::vector<std::string>{"https://example.org/game", "mailto:team@example.org?subject=feedback"}))
+        << "a refused link is not recorded";
+    EXPECT_EQ(SharesMade(), std::vector<std::string>{"my best time"});
+    EXPECT_EQ(ClipboardText(), "my best time");
 }
 
 TEST(Process, ArgumentsReachTheProgramUnchangedByAnyShell) {
