@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Settings.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
@@ -23,7 +24,15 @@ void PlayScript(engine::Application& app, const std::string& script) {
 }
 }  // namespace
 
-MenuScene::MenuScene(const std::string& scene) : app(testing_support::RepoContent()) {
+ShippedGame::ShippedGame() {
+    engine::AppOptions options;
+    options.contentDir = testing_support::RepoContent();
+    options.dataDir = data.path();
+    options.settings = engine::MergeSettings(engine::ReadSettingsFiles(options.contentDir, std::nullopt));
+    app = std::make_unique<engine::Application>(options);
+}
+
+MenuScene::MenuScene(const std::string& scene) {
     if (!scene.empty()) Load(scene);
 }
 

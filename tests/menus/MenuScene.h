@@ -1,11 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "support/TestApp.h"
 
 namespace menus_test {
+
+// The shipped content with its shipped settings (link addresses and all), over a fresh data folder.
+struct ShippedGame {
+    ShippedGame();
+    testing_support::TempDir data;
+    std::unique_ptr<engine::Application> app;
+    engine::Application* operator->() { return app.get(); }
+    engine::Application& operator*() { return *app; }
+};
 
 // The shipped game from a scene of its start-up flow, driven the way a player does: taps on what
 // the screen shows, the back key, focus changes, time passing.
@@ -25,7 +36,7 @@ public:
     static std::string TextOf(const std::string& path);
     static std::string ActiveScene();
 
-    testing_support::TestApp app;
+    ShippedGame app;
 };
 
 // Paths of the menu scene's panels.

@@ -6,6 +6,7 @@
 
 #include "MenuScene.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/platform/Links.h"
 #include "menus/MainMenu.h"
 #include "menus/links/FeedbackMail.h"
 
@@ -57,6 +58,8 @@ TEST(SocialPages, TimeAwayDecidesThePayout) {
         menu.Tap(Screen("MainPanelRoot/MainPanel/FreeCoins"));
         const bool twitter = std::string(away.service) == "Twitter";
         menu.Tap(Screen(twitter ? "FreePanel/Card/Twitter/Go" : "FreePanel/Card/Facebook/Go"));
+        EXPECT_EQ(engine::LinksOpened(), std::vector<std::string>{twitter ? "https://twitter.com/stuntbike"
+                                                                         : "https://www.facebook.com/stuntbike"});
         menu.app->SetFocus(false);
         menu.Seconds(away.seconds);
         menu.app->SetFocus(true);
@@ -85,12 +88,35 @@ TEST(SocialPages, TheFirstFocusReportAtLaunchChangesNothing) {
     EXPECT_TRUE(MainMenu::Instance.get()->isFirstTime);
 }
 
-TEST_F(FreeCoins, SharingPaysAtEveryPress) {
+TEST_F(FreeCoins, SharingPaysAtEveryPressAndSharesTheStorePage) {
     menu.Tap(Screen("FreePanel/Card/Close"));
     menu.Tap(Screen("MainPanelRoot/MainPanel/Share"));
     menu.Tap(Screen("MainPanelRoot/MainPanel/Share"));
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 2000);
     EXPECT_EQ(MenuScene::TextOf("MenuCanvas/TopBar/Coins/Amount"), "2000");
+    const std::string store = "https://play.google.com/store/apps/details?id=com.stuntbike.game";
+    EXPECT_EQ(engine::SharesMade(), (std::vector<std::string>{store, store}));
+}
+
+struct LinkButton {
+    const char* button;
+    const char* opened;
+};
+
+TEST_F(FreeCoins, EveryLinkButtonOpensItsAddressFromTheSettings) {
+    menu.Tap(Screen("FreePanel/Card/Close"));
+    for (const LinkButton& link : std::vector<LinkButton>{
+             {"MainPanelRoot/MainPanel/Feedback",
+              "mailto:feedback@stuntbike.example?subject=feedback&body=please%20type%20your%20message%20here"},
+             {"MainPanelRoot/MainPanel/RateUs", "https://play.google.com/store/apps/details?id=com.stuntbike.game"},
+             {"MainPanelRoot/MainPanel/MoreGames", "https://play.google.com/store/apps/dev?id=stuntbike.studio"}}) {
+        menu.Tap(Screen(link.button));
+        ASSERT_FALSE(engine::LinksOpened().empty()) << link.button;
+        EXPECT_EQ(engine::LinksOpened().back(), link.opened) << link.button;
+    }
+    menu.Tap(Screen("MainPanelRoot/MainPanel/Settings"));
+    menu.Tap(Screen("SettingPanel/Card/Privacy"));
+    EXPECT_EQ(engine::LinksOpened().back(), "https://stuntbike.example/privacy");
 }
 
 struct Escape {

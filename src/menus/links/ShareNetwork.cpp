@@ -1,6 +1,6 @@
 #include "menus/links/ShareNetwork.h"
 
-#include "engine/platform/Clipboard.h"
+#include "engine/platform/Links.h"
 #include "level/LinkSettings.h"
 #include "menus/Balance.h"
 #include "menus/MainMenu.h"
@@ -18,7 +18,7 @@ ENGINE_REGISTER_COMPONENT(ShareNetwork, engine::Behaviour) {
     t.method("shareText", &ShareNetwork::shareText);
 }
 
-void ShareNetwork::Shareee() { engine::CopyToClipboard(LinkSettings::Current().Named(link).value_or(link)); }
+void ShareNetwork::Shareee() { engine::ShareText(LinkSettings::Current().Named(link).value_or(link)); }
 
 void ShareNetwork::shareText() {
     // Paid before the sheet opens: a cancelled share keeps the coins.
