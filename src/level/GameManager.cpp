@@ -21,6 +21,7 @@ engine::Static<int> GameManager::jungleFreeRevive{0};
 engine::Static<bool> GameManager::isRespawn{false};
 engine::Static<engine::Vector3> GameManager::lastPointPosition{engine::Vector3::zero()};
 engine::Static<int> GameManager::cp{0};
+engine::Static<bool> GameManager::upgrade{false};
 
 // Required: what the ride, its respawn, the finish and the failure panel reach without a check.
 ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {

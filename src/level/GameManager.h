@@ -40,6 +40,8 @@ public:
     static engine::Static<bool> isRespawn;
     static engine::Static<engine::Vector3> lastPointPosition;
     static engine::Static<int> cp;
+    // The player asked for the garage on the way home; the menu opens it and clears this.
+    static engine::Static<bool> upgrade;
 
     // Level content.
     std::vector<engine::Ref<engine::GameObject>> levels;  // level n at n - 1
@@ -163,7 +165,6 @@ public:
     bool isFinished = false;
     bool rewardPaid = false;  // the count-up has shown the reward paid into the balance
     bool isFailRewarded = false;
-    bool upgrade = false;
     bool isFirstTime = true;  // until the app first loses focus
     std::string hurdleName;  // the hurdle zone the rider is in, "" outside
     bool isThrottleforward = false;

@@ -138,10 +138,10 @@ TEST_F(CommandLine, ASceneWithoutALevelReportsTheAdAndProbeEventsItSent) {
         EXPECT_FALSE(report.contains(levelField));
 }
 
-// The repository's content with the gameplay scene cut down to its first two levels.
+// The repository's content with the gameplay scenes cut down to their first two levels.
 void CopyContentWithTwoLevels(const std::filesystem::path& to) {
     std::filesystem::copy(testing_support::RepoContent(), to, std::filesystem::copy_options::recursive);
-    const auto scene = to / "scenes" / "GamePlayScene.json";
+    const auto scene = to / "prefabs" / "level" / "gameplay.json";
     std::stringstream text;
     text << std::ifstream(scene).rdbuf();
     std::string cut = text.str();

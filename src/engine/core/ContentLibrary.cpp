@@ -208,6 +208,13 @@ std::shared_ptr<const ObjectSpec> ContentLibrary::FileSpec(const std::string& re
     return spec;
 }
 
+void ContentLibrary::AppendSharedRoots(const std::string& relativePath, std::vector<ObjectSpec>& roots) {
+    const nlohmann::json j = ReadJson(relativePath);
+    if (!j.is_object() || j.size() != 1 || !j.contains("objects") || !j["objects"].is_array())
+        throw ContentError(relativePath, "", "objects", "expected {\"objects\": [...]}");
+    for (const auto& o : j["objects"]) roots.push_back(ParseObject(o, relativePath, ""));
+}
+
 const std::vector<ObjectSpec>& ContentLibrary::SceneSpec(const std::string& sceneName) {
     if (auto it = scenes_.find(sceneName); it != scenes_.end()) return it->second;
     const std::string file = "scenes/" + sceneName + ".json";
@@ -218,7 +225,13 @@ const std::vector<ObjectSpec>& ContentLibrary::SceneSpec(const std::string& scen
     std::vector<ObjectSpec> roots;
     if (j.contains("objects")) {
         if (!j["objects"].is_array()) throw ContentError(file, "", "objects", "expected a list of objects");
-        for (const auto& o : j["objects"]) roots.push_back(ParseObject(o, file, ""));
+        for (const auto& o : j["objects"]) {
+            if (o.is_object() && o.size() == 1 && o.contains("includeObjects")) {
+                AppendSharedRoots(readValue<std::string>(o["includeObjects"], file, "", "includeObjects"), roots);
+                continue;
+            }
+            roots.push_back(ParseObject(o, file, ""));
+        }
     }
     return scenes_[sceneName] = std::move(roots);
 }

@@ -62,6 +62,8 @@ public:
 
 private:
     const std::vector<ObjectSpec>& SceneSpec(const std::string& sceneName);
+    // The roots of a file that several scenes share ({"objects": [...]}), as if written in the scene.
+    void AppendSharedRoots(const std::string& relativePath, std::vector<ObjectSpec>& roots);
     std::shared_ptr<const ObjectSpec> FileSpec(const std::string& relativePath);
     ObjectSpec ParseObject(const nlohmann::json& j, const std::string& file, const std::string& path);
     GameObject* Build(const ObjectSpec& spec, Scene& scene, GameObject* parent, LoadContext& ctx,

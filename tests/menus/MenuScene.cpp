@@ -1,0 +1,77 @@
+#include "MenuScene.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Settings.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace menus_test {
+
+namespace {
+void PlayScript(engine::Application& app, const std::string& script) {
+    engine::InputScript steps = engine::ParseInputScript(script);
+    for (engine::InputScriptStep& step : steps.steps) step.time += app.time().realtime;
+    engine::InputSystem::Of(app).Play(std::move(steps));
+}
+}  // namespace
+
+ShippedGame::ShippedGame() {
+    engine::AppOptions options;
+    options.contentDir = testing_support::RepoContent();
+    options.dataDir = data.path();
+    options.settings = engine::MergeSettings(engine::ReadSettingsFiles(options.contentDir, std::nullopt));
+    app = std::make_unique<engine::Application>(options);
+}
+
+MenuScene::MenuScene(const std::string& scene) {
+    if (!scene.empty()) Load(scene);
+}
+
+void MenuScene::Load(const std::string& scene) {
+    app->scenes().LoadNow(scene);
+    app->RunFrames(2);
+}
+
+void MenuScene::Tap(const std::string& path) {
+    const engine::GameObject* object = Object(path);
+    ASSERT_TRUE(object && object->activeInHierarchy()) << path << " is missing or hidden";
+    const auto* rect = object->GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(rect) << path << " has no rectangle";
+    const engine::Rect pixels = rect->screenRect();
+    // Screen pixels have y up; the script's reference screen has y down.
+    const float x = (pixels.min.x + pixels.max.x) / 2 * 1280.0f / static_cast<float>(engine::Screen::width());
+    const float y = 720.0f - (pixels.min.y + pixels.max.y) / 2 * 720.0f / static_cast<float>(engine::Screen::height());
+    PlayScript(*app, fmt::format("0 tap {} {}\n", x, y));
+    app->RunFrames(3);
+}
+
+void MenuScene::PressBack() {
+    PlayScript(*app, "0 key Escape down\n0.01 key Escape up\n");
+    app->RunFrames(2);
+}
+
+bool MenuScene::Shown(const std::string& path) {
+    const engine::GameObject* object = Object(path);
+    return object && object->activeInHierarchy();
+}
+
+std::string MenuScene::TextOf(const std::string& path) {
+    const engine::GameObject* object = Object(path);
+    const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "<no text at " + path + ">";
+}
+
+std::string MenuScene::ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+
+std::string Screen(const std::string& name) { return std::string(kScreens) + "/" + name; }
+
+}  // namespace menus_test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "support/TestApp.h"
+
+namespace menus_test {
+
+// The shipped content with its shipped settings (link addresses and all), over a fresh data folder.
+struct ShippedGame {
+    ShippedGame();
+    testing_support::TempDir data;
+    std::unique_ptr<engine::Application> app;
+    engine::Application* operator->() { return app.get(); }
+    engine::Application& operator*() { return *app; }
+};
+
+// The shipped game from a scene of its start-up flow, driven the way a player does: taps on what
+// the screen shows, the back key, focus changes, time passing.
+class MenuScene {
+public:
+    // Loads `scene` ("" leaves the app without a scene) and runs its first frames.
+    explicit MenuScene(const std::string& scene = "MainMenu");
+
+    void Load(const std::string& scene);
+    void Seconds(double seconds) { app->RunFor(seconds); }
+    // A tap on the centre of the shown object at `path`; fails the test when it is hidden.
+    void Tap(const std::string& path);
+    void PressBack();
+
+    static engine::GameObject* Object(const std::string& path) { return engine::GameObject::Find(path); }
+    static bool Shown(const std::string& path);
+    static std::string TextOf(const std::string& path);
+    static std::string ActiveScene();
+
+    ShippedGame app;
+};
+
+// Paths of the menu scene's panels.
+inline constexpr const char* kScreens = "MenuCanvas/Screens";
+std::string Screen(const std::string& name);
+
+}  // namespace menus_test

@@ -1,0 +1,90 @@
+// Every way from the menu into a level and back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MenuScene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Objects.h"
+#include "engine/core/PlayerPrefs.h"
+#include "level/GameManager.h"
+#include "menus/Level_Selection.h"
+#include "menus/MainMenu.h"
+#include "menus/startup/dontDestroy.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using game::Level_Selection;
+using game::MainMenu;
+using menus_test::MenuScene;
+using menus_test::Screen;
+
+void OpenMenu(MenuScene& menu) {
+    PlayerPrefs::SetInt("weeklyReward", 1);
+    menu.Load("MainMenu");
+    menu.Seconds(4.2);
+}
+
+struct QuickPlay {
+    int unlockstatus;
+    int level;
+    bool storesSelectedLevel;
+};
+
+// Play continues after the completed levels while one to four are done; Quick Play's scene holds
+// levels 1 to 3, so a level past them starts level 1.
+TEST(QuickPlay, ThePlayButtonStartsTheNextLevelThatTheSceneHolds) {
+    for (const QuickPlay& c : std::vector<QuickPlay>{{0, 1, true}, {1, 2, false}, {3, 1, false}, {4, 1, false},
+                                                     {5, 1, true}, {2, 3, false}}) {
+        SCOPED_TRACE(::testing::Message() << "unlockstatus " << c.unlockstatus);
+        MenuScene menu("");
+        PlayerPrefs::SetInt("unlockstatus", c.unlockstatus);
+        OpenMenu(menu);
+        menu.Tap(Screen("MainPanelRoot/MainPanel/Play"));
+        menu.Seconds(0.4);
+        EXPECT_EQ(MenuScene::ActiveScene(), "bake02");
+        EXPECT_EQ(Level_Selection::levelindex, c.level);
+        EXPECT_EQ(MainMenu::CurrentLevel, c.level);
+        EXPECT_EQ(PlayerPrefs::HasKey("Selected_Level"), c.storesSelectedLevel);
+        ASSERT_TRUE(game::GameManager::instance.get());
+        EXPECT_TRUE(game::GameManager::instance.get()->levels[static_cast<size_t>(c.level - 1)]->activeSelf());
+    }
+}
+
+TEST(LevelStart, TheLevelListStartsTheChosenLevelUnderBothNames) {
+    MenuScene menu("");
+    PlayerPrefs::SetInt("unlockstatus", 2);
+    OpenMenu(menu);
+    menu.Tap(Screen("MainPanelRoot/MainPanel/Garage"));
+    menu.Tap(Screen("GaragePanel/Ride"));
+    menu.Tap(Screen("ModeSelection/Career"));
+    menu.Tap(Screen("LevelSelection/Level3"));
+    EXPECT_EQ(MenuScene::ActiveScene(), "GamePlayScene");
+    EXPECT_EQ(Level_Selection::levelindex, 3);
+    EXPECT_EQ(MainMenu::CurrentLevel, 3);
+}
+
+TEST(MenuMusic, OneCopyPlaysOnFromMenuToLevelAndBackAndKeepsQuietInTheLevel) {
+    MenuScene menu("");
+    PlayerPrefs::SetInt("PrivacyAccepted", 1);
+    OpenMenu(menu);
+    menu.Tap(Screen("MainPanelRoot/MainPanel/Play"));
+    menu.Seconds(0.5);
+    ASSERT_EQ(MenuScene::ActiveScene(), "bake02");
+    ASSERT_EQ(engine::FindObjectsOfType<game::dontDestroy>().size(), 1u);
+    const auto* music = engine::FindObjectOfType<game::dontDestroy>()->gameObject()->GetComponent<engine::AudioSource>();
+    EXPECT_TRUE(music->mute) << "a level run has its own music";
+
+    game::GameManager::instance.get()->Buttonsargs("Home");
+    menu.Seconds(2.5);  // home to the splash, which goes on to the menu
+    ASSERT_EQ(MenuScene::ActiveScene(), "MainMenu");
+    menu.Seconds(4.2);
+    EXPECT_EQ(engine::FindObjectsOfType<game::dontDestroy>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectOfType<game::dontDestroy>()->gameObject()->GetComponent<engine::AudioSource>(), music);
+    EXPECT_FALSE(music->mute);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(MainMenu::Instance.get()->mainmenumusic.get(), music) << "the menu's switches reach the music that plays";
+}
+
+}  // namespace
