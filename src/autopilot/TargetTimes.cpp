@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -40,31 +39,38 @@ void WriteTargetTimes(const std::filesystem::path& gameplayScene, int level, dou
     whole << in.rdbuf();
     std::string text = whole.str();
 
-    const std::regex threeStars(R"re(("target_time_for_3_stars": \[)([^\]]*)(\]))re");
-    const std::regex twoStars(R"re(("target_time_for_2_stars": )([0-9.]+))re");
-    std::smatch three, two;
-    if (!std::regex_search(text, three, threeStars) || !std::regex_search(text, two, twoStars))
+    // The value of `key` in the file: from after the key to the first of `ends`.
+    struct Place {
+        size_t at = std::string::npos, length = 0;
+    };
+    const auto find = [&](const std::string& key, const char* ends) {
+        const size_t keyAt = text.find(key);
+        if (keyAt == std::string::npos) return Place{};
+        const size_t from = keyAt + key.size(), end = text.find_first_of(ends, from);
+        return end == std::string::npos ? Place{} : Place{from, end - from};
+    };
+    const Place three = find("\"target_time_for_3_stars\": [", "]"), two = find("\"target_time_for_2_stars\": ", ",\n}");
+    if (three.at == std::string::npos || two.at == std::string::npos)
         throw std::runtime_error(gameplayScene.string() + " has no target_time_for_3_stars and _2_stars lines");
 
     std::vector<double> times;
-    std::stringstream list(three[2].str());
+    std::stringstream list(text.substr(three.at, three.length));
     for (std::string item; std::getline(list, item, ',');) times.push_back(std::stod(item));
-    double twoStarTime = std::stod(two[2].str());
-    // A level without a time yet gets the two-star time, so the list never has a hole.
-    if (int(times.size()) < level) times.resize(level, twoStarTime);
+    // A level without a time yet gets this one, so the list never has a hole.
+    if (int(times.size()) < level) times.resize(level, threeStarTime);
     times[level - 1] = threeStarTime;
-    for (double t : times) twoStarTime = std::max(twoStarTime, RoundUpToHalf(t * kTwoStarRoom));
+    const double twoStarTime = RoundUpToHalf(*std::max_element(times.begin(), times.end()) * kTwoStarRoom);
 
     std::string joined;
     for (double t : times) joined += (joined.empty() ? "" : ", ") + Number(t);
     // The later of the two goes first, so the earlier one's place still holds.
     struct Edit {
-        std::ptrdiff_t at, length;
+        Place place;
         std::string with;
     };
-    Edit edits[] = {{three.position(2), three.length(2), joined}, {two.position(2), two.length(2), Number(twoStarTime)}};
-    if (edits[0].at < edits[1].at) std::swap(edits[0], edits[1]);
-    for (const Edit& e : edits) text.replace(e.at, e.length, e.with);
+    Edit edits[] = {{three, joined}, {two, Number(twoStarTime)}};
+    if (edits[0].place.at < edits[1].place.at) std::swap(edits[0], edits[1]);
+    for (const Edit& e : edits) text.replace(e.place.at, e.place.length, e.with);
     std::ofstream(gameplayScene, std::ios::binary) << text;
 }
 

@@ -48,6 +48,10 @@ int Run(const Options& o) {
         std::cerr << "stuntbike-autopilot: level " << o.level << ": " << found.failure << "\n";
         return 1;
     }
+    if (search.wantFlip && found.flips == 0) {
+        std::cerr << "stuntbike-autopilot: level " << o.level << ": no safe run with a landed flip found; try more --tries or another --seed\n";
+        return 1;
+    }
 
     const double threeStars = autopilot::ThreeStarTime(o.level, found.levelClock);
     autopilot::WriteTargetTimes(o.contentDir / "scenes" / "GamePlayScene.json", o.level, threeStars);
