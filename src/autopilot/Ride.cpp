@@ -42,9 +42,14 @@ RideResult Rider::Ride(const std::string& script, const RideGoal& goal) const {
         if (goal.finish) return game::RunReached("finish");
         return game::Checkpoint::lastCheckPoint >= goal.checkpoints;
     };
+    bool wasInAir = false;
     while (game.time().realtime + 1e-9 < goal.giveUpAt) {
         game.Step(options.headlessFrameTime);
         ++result.frames;
+        if (const game::Motorcycle_Controller* bike = game::Motorcycle_Controller::instance.get().get()) {
+            if (bike->inAir && !wasInAir) result.takeOffs.push_back(result.frames);
+            wasInAir = bike->inAir;
+        }
         if (game::Motorcycle_Controller::crash || game::RunReached("crash")) {
             result.crashed = true;
             break;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,7 @@ struct RideResult {
     double levelClock = 0.0;
     int flips = 0;
     int gates = 0;         // checkpoints the level has
+    std::vector<int> takeOffs;  // frames in which the bike left the ground
     float x = 0.0f;        // how far the bike got
     nlohmann::json report;  // the game's description of the run at the end
 };

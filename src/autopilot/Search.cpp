@@ -50,6 +50,21 @@ std::vector<Pulse> RandomPulses(std::mt19937& random, int from) {
     return pulses;
 }
 
+// A lean back or forward from just after a take-off, long enough to turn a flip.
+std::vector<Pulse> FlipLean(std::mt19937& random, const std::vector<int>& takeOffs, int from) {
+    std::vector<int> candidates;
+    for (int frame : takeOffs)
+        if (frame >= from) candidates.push_back(frame);
+    if (candidates.empty()) return {};
+    std::uniform_int_distribution<size_t> which(0, candidates.size() - 1);
+    std::uniform_int_distribution<int> verb(0, 1), delay(0, 15), hold(45, 85);
+    Pulse p;
+    p.verb = verb(random);
+    p.begin = candidates[which(random)] + delay(random);
+    p.end = p.begin + hold(random);
+    return {p};
+}
+
 Plan PlanOf(std::vector<Pulse> pulses) {
     Plan plan;
     for (const Pulse& p : pulses) p.AddTo(plan);
@@ -96,10 +111,15 @@ SearchResult Search(const Rider& rider, int gates, const SearchOptions& options,
         goal.giveUpAt = sectionStart * kFrame + kSectionGiveUp;
         const bool flipWanted = options.wantFlip && result.flips == 0;
         std::optional<Try> best;
+        std::vector<int> takeOffs;  // of the plain try: where a flip lean may start
         for (int attempt = 0; attempt <= options.triesPerSection; ++attempt) {
             Try t;
-            if (attempt > 0) t.pulses = RandomPulses(random, std::max(sectionStart, free));
+            const int from = std::max(sectionStart, free);
+            // While a flip is wanted every other try leans off a take-off of the plain ride.
+            if (attempt > 0 && flipWanted && attempt % 2 == 1) t.pulses = FlipLean(random, takeOffs, from);
+            if (attempt > 0 && t.pulses.empty()) t.pulses = RandomPulses(random, from);
             t.ride = rider.Ride(plan.With(PlanOf(t.pulses)).Script(kFrame, heading), goal);
+            if (attempt == 0) takeOffs = t.ride.takeOffs;
             if (!t.ride.crashed && (!best || Better(t, *best, flipWanted))) best = std::move(t);
             if (best)
                 progress("section " + std::to_string(section) + "/" + std::to_string(gates + 1) + ": " +

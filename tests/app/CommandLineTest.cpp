@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/PrefSeeds.h"
 #include "support/RunProgram.h"
 #include "support/TestApp.h"
 
@@ -39,6 +41,30 @@ TEST_F(CommandLine, AHeadlessRunReportsItself) {
     EXPECT_TRUE(report["keys_changed"].is_object());
     EXPECT_TRUE(report["log_errors"].empty());
     EXPECT_TRUE(report.contains("wall_seconds"));
+}
+
+// Anyone can see a slow start or a hitch in a report; draw calls appear only for runs that drew.
+TEST_F(CommandLine, AReportTimesTheStartUpAndTheFramesAndCountsDrawCallsWhenDrawing) {
+    const std::string picture = (data.path() / "frame.png").string();
+    for (const bool drawing : {false, true}) {
+        SCOPED_TRACE(drawing ? "drawing" : "not drawing");
+        const Result r = RunGame(common() + "--scene practice --until 1 --report -" +
+                                 (drawing ? " --screenshot '" + picture + "' --at 0.5" : ""));
+        ASSERT_EQ(r.status, 0) << r.output;
+        const nlohmann::json report = testing_support::ReportIn(r.output);
+        const nlohmann::json& startup = report["startup_ms"];
+        double phases = 0.0;
+        for (const auto& [name, ms] : startup["phases"].items()) phases += ms.get<double>();
+        EXPECT_TRUE(startup["phases"].contains("scene")) << startup.dump();
+        EXPECT_TRUE(startup["phases"].contains("first_frame")) << startup.dump();
+        EXPECT_NEAR(startup["total"].get<double>(), phases, 0.01) << startup.dump();
+        const nlohmann::json& frames = report["frame_ms"];
+        EXPECT_GT(frames["median"].get<double>(), 0.0);
+        EXPECT_LE(frames["median"].get<double>(), frames["p99"].get<double>());
+        EXPECT_LE(frames["p99"].get<double>(), frames["max"].get<double>());
+        EXPECT_EQ(report.contains("draw_calls"), drawing) << report.dump(2);
+        EXPECT_GT(report.value("draw_calls", drawing ? 0.0 : 1.0), 0.0);
+    }
 }
 
 TEST_F(CommandLine, UntilEndStopsWhenTheScriptHasPlayed) {
@@ -88,11 +114,12 @@ TEST_F(CommandLine, UntilCompleteStopsOnceTheResultsArePaid) {
 
 TEST_F(CommandLine, ARespawnIsCountedAndRatesNoStars) {
     const auto script = data.Write("crash.inputs", "0.5 throttle down\n0.5 left down\n");
-    const Result r = RunGame(common() + "--level 1 --inputs '" + script.string() + "' --until 8 --report -");
+    // Level 3: its first lesson is far from the start, so nothing stops the ride before the fall.
+    const Result r = RunGame(common() + "--level 3 --inputs '" + script.string() + "' --until 8 --report -");
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = testing_support::ReportIn(r.output);
     EXPECT_EQ(report["respawns"], 1) << report.dump(2);
-    EXPECT_EQ(EventsStartingWith(report, "Respawned_"), std::vector<std::string>{"Respawned_LV_01_CP_00"});
+    EXPECT_EQ(EventsStartingWith(report, "Respawned_"), std::vector<std::string>{"Respawned_LV_03_CP_00"});
     EXPECT_FALSE(report.contains("stars"));
     EXPECT_EQ(report["coins_delta"], 0);
 }
@@ -144,6 +171,7 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     folderContent.Write("build.json", R"({"scenes": ["Splash"]})");
     std::filesystem::create_directories(folderContent.path() / "scenes" / "Splash.json");
     const auto badScript = data.Write("bad.inputs", "0.5 throttle down\n1.0 jmup\n");
+    const auto missingTap = data.Write("missing.inputs", "0.5 tap Nowhere\n");
     const auto hugeNumber = data.Write("huge.json", R"({"debugLog": 1e400})");
     testing_support::TempDir twoLevels;
     CopyContentWithTwoLevels(twoLevels.path() / "content");
@@ -177,6 +205,10 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
         {"number past a double", common() + "--config '" + hugeNumber.string() + "'", 2,
          "huge.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
         {"unusable data folder", "--headless --data-dir /dev/null/data --until 1", 1, "/dev/null/data"},
+        {"pref without a value", common() + "--pref Coins", 2, "expected KEY=VALUE, got \"Coins\""},
+        {"pref without a key", common() + "--pref =5", 2, "the key before \"=\" is empty"},
+        {"tap on a missing object", common() + "--level 1 --inputs '" + missingTap.string() + "' --until 2", 2,
+         "line 1: tap Nowhere: no object named \"Nowhere\" is loaded"},
     };
     for (const auto& c : cases) {
         const Result r = RunGame(c.arguments);
@@ -251,6 +283,37 @@ TEST_F(CommandLine, TheShippedSettingsLoadClean) {
     const Result r = RunGame(common() + "--config '" + shipped.string() + "' --scene Splash --until 1 --report -");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(testing_support::ReportIn(r.output)["log_errors"].empty()) << r.output;
+}
+
+// Seeds are the store's starting state: the run sees them, the report lists only what the run changed,
+// and each value keeps the type it reads as.
+TEST_F(CommandLine, PrefSeedsAreTheStartingStoreAndKeepTheirTypes) {
+    const auto script = data.Write("pause.inputs", "0.5 tap Pause\n");
+    const Result r = RunGame(common() + "--level 1 --inputs '" + script.string() +
+                             "' --until 1 --report - --pref Coins=90000 --pref Speed=1.5 --pref Name=\"Rider 1\"");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = testing_support::ReportIn(r.output);
+    EXPECT_EQ(report["coins_delta"], 0) << "the seed is the starting balance";
+    EXPECT_FALSE(report["keys_changed"].contains("Coins"));
+    EXPECT_EQ(report["scenes"], (nlohmann::json{"GamePlayScene"}));
+    EXPECT_EQ(report["started"], (nlohmann::json::parse(R"([{"level": 1, "bike": 0}])")));
+    EXPECT_EQ(report["links_opened"], nlohmann::json::array());
+    EXPECT_EQ(report["shares"], nlohmann::json::array());
+    EXPECT_NE(std::find(report["events"].begin(), report["events"].end(), "Paused_LV_01_CP_00"),
+              report["events"].end())
+        << "the tap by name pressed the pause button";
+
+    const struct {
+        const char* text;
+        app::PrefSeed seed;
+    } seeds[] = {{"Coins=90000", {"Coins", 90000}},
+                 {"Speed=1.5", {"Speed", 1.5f}},
+                 {"Name=Rider 1", {"Name", std::string("Rider 1")}},
+                 {"Code=\"12\"", {"Code", std::string("12")}},
+                 {"Empty=", {"Empty", std::string()}},
+                 {"Sum=1=2", {"Sum", std::string("1=2")}},
+                 {"Big=99999999999", {"Big", 99999999999.0f}}};
+    for (const auto& c : seeds) EXPECT_EQ(app::ParsePrefSeed(c.text), c.seed) << c.text;
 }
 
 }  // namespace

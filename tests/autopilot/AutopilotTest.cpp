@@ -24,8 +24,16 @@ std::string Read(const std::filesystem::path& file) {
 class Autopilot : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A copy of the content, since the autopilot writes the star times into its gameplay scene.
+        // A copy of the content, since the autopilot writes the star times into its gameplay scene; its
+        // level 1 is a short ride of pieces, so the search stays quick.
         std::filesystem::copy(testing_support::RepoContent(), content, std::filesystem::copy_options::recursive);
+        std::ofstream(content / "levels" / "level01.json") << R"({"name": "Level01", "children": [
+            {"name": "Checkpoints", "children": [
+                {"include": "prefabs/pieces/gate.json", "name": "CP1", "position": [25, 0, 0]},
+                {"include": "prefabs/pieces/gate.json", "name": "CP2", "position": [50, 0, 0], "set": {"Checkpoint.cp": 2}}]},
+            {"include": "prefabs/pieces/ground.json"},
+            {"include": "prefabs/pieces/bump.json", "position": [32, 0, 0]},
+            {"include": "prefabs/pieces/finish.json", "position": [70, 0, 0]}]})";
     }
     ProgramResult Search(int level, const std::filesystem::path& out) {
         return RunProgram(AUTOPILOT_BINARY, "--level " + std::to_string(level) + " --tries 1 --seed 7 --content-dir '" +

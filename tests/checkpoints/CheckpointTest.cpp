@@ -11,7 +11,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -36,6 +36,7 @@ struct GateRide {
     explicit GateRide(const char* scene = "GamePlayScene")
         : sdk(nlohmann::json::object(), testing_support::RepoContent()) {
         game::Level_Selection::levelindex = std::string(scene) == "GamePlayScene" ? 2 : 0;
+        engine::PlayerPrefs::SetInt("TutorialRace", 1);  // the race lesson, seen before, stops nothing
         engine::InputSystem::Of(sdk.app()).Play(engine::ParseInputScript("0.1 throttle down"));
         sdk->scenes().LoadNow(scene);
         gate = GameObject::Create("Gate");
@@ -56,7 +57,7 @@ struct GateRide {
         return funnel;
     }
 
-    sdk_testing::SdkTestApp sdk;
+    testing_support::SdkTestApp sdk;
     GameObject* gate = nullptr;
 };
 

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -12,21 +14,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "support/FocusProbe.h"
+#include "support/TestApp.h"
 
 namespace {
 
-// Writes down what the game would see: the focus and pause notifications.
-class FocusProbe : public engine::Behaviour {
-    ENGINE_COMPONENT(FocusProbe)
-  public:
-    std::vector<std::string> heard;
+using testing_support::FocusProbe;
 
-  protected:
-    void OnApplicationFocus(bool focus) override { heard.push_back(focus ? "focus gained" : "focus lost"); }
-    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
-};
-
-ENGINE_REGISTER_COMPONENT(FocusProbe, engine::Behaviour) {}
 
 class InputSystemTest : public testing::Test {
   protected:
@@ -35,17 +29,12 @@ class InputSystemTest : public testing::Test {
         // As the program does at start-up, so that the first frame's events count.
         engine::InputSystem::Of(app_);
     }
-    ~InputSystemTest() override {
-        engine::Screen::SetSize(1280, 720);
-        std::filesystem::remove_all(dir_);
-    }
+    ~InputSystemTest() override { engine::Screen::SetSize(1280, 720); }
 
     engine::AppOptions Options() {
-        dir_ = std::filesystem::temp_directory_path() / ("stuntbike-input-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
         engine::AppOptions o;
-        o.contentDir = dir_;
-        o.dataDir = dir_;
+        o.contentDir = dir_.path();
+        o.dataDir = dir_.path();
         o.settings = {{"tiltSource", "keys"}};
         return o;
     }
@@ -61,7 +50,7 @@ class InputSystemTest : public testing::Test {
         return seen;
     }
 
-    std::filesystem::path dir_;
+    testing_support::TempDir dir_;
     engine::Application app_;
 };
 
@@ -95,6 +84,28 @@ TEST_F(InputSystemTest, ScriptTapIsATouchAtTheScaledPoint) {
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
     EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
     EXPECT_THROW(engine::Input::GetTouch(1), std::out_of_range);
+}
+
+TEST_F(InputSystemTest, ScriptDragMovesItsFingerEvenlyAndLiftsItAtTheEnd) {
+    engine::InputSystem::Of(app_).Play(engine::ParseInputScript("0 drag 100 100 400 100 0.5\n"));
+    const auto seen = Record(0.7, [] {
+        if (engine::Input::touchCount() == 0) return std::pair{-1.0f, engine::TouchPhase::Stationary};
+        const engine::Touch touch = engine::Input::GetTouch(0);
+        EXPECT_FLOAT_EQ(touch.position.y, 620.0f);
+        return std::pair{touch.position.x, touch.phase};
+    });
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.front(), (std::pair{100.0f, engine::TouchPhase::Began}));
+    for (size_t i = 1; i < seen.size() && seen[i].first >= 0; ++i) {
+        EXPECT_GT(seen[i].first, seen[i - 1].first) << "frame " << i;
+        EXPECT_NEAR(seen[i].first - seen[i - 1].first, 300.0f / 30.0f, 0.5f) << "evenly, frame " << i;
+    }
+    const auto lifted = std::find_if(seen.begin(), seen.end(), [](const auto& s) {
+        return s.second == engine::TouchPhase::Ended;
+    });
+    ASSERT_NE(lifted, seen.end());
+    EXPECT_FLOAT_EQ(lifted->first, 400.0f);
+    EXPECT_TRUE(engine::InputSystem::Of(app_).scriptFinished());
 }
 
 TEST_F(InputSystemTest, ScriptFocusAndPauseReachComponents) {
