@@ -167,8 +167,9 @@ TEST(BikeZones, AWheelPassingThroughChangesNothing) {
     zone.AddComponent<game::SpeedIncreasor>();
     zone.AddComponent<game::AfterTutorialSetRigidbody>();
     run.Frames(1);
+    const float speedBefore = run.bike->speed;
     Fire(zone, *run.bike->frontWheel->GetComponent<engine::Collider>());
-    EXPECT_EQ(run.bike->speed, 88.0f);
+    EXPECT_EQ(run.bike->speed, speedBefore);
     EXPECT_TRUE(zone.activeSelf());
 }
 

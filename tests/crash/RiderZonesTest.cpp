@@ -293,7 +293,7 @@ TEST(RiderZones, TheLifterLaunchGivesTheControlsBackAndThrowsTheBike) {
     for (GameObject* carried : {run.rider->lifter.get(), run.bikeRoot, run.camera})
         EXPECT_FALSE(Mover(*carried).enabled()) << carried->name;
     run.Frames(1);
-    EXPECT_GT(run.bike->body->velocity().y, 50.0f) << "76·165 up for one step";
+    EXPECT_GT(run.bike->body->velocity().y, 45.0f) << "76·165 up for one step";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // command line refuses levels and bikes the gameplay scene does not have.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "support/RunProgram.h"
@@ -25,6 +28,13 @@ nlohmann::json FunnelEvents(const nlohmann::json& report) {
     return funnel;
 }
 
+// "level07.inputs" for level 7 and ".inputs".
+std::string DemoName(int level, const std::string& extension) {
+    char code[3];
+    std::snprintf(code, sizeof code, "%02d", level);
+    return "level" + std::string(code) + extension;
+}
+
 class LevelRun : public ::testing::Test {
 protected:
     std::string common() const {
@@ -38,9 +48,8 @@ class DemoScript : public LevelRun, public ::testing::WithParamInterface<int> {}
 
 TEST_P(DemoScript, FinishesItsLevel) {
     const int level = GetParam();
-    char code[3];
-    std::snprintf(code, sizeof code, "%02d", level);
-    const std::string script = (content / "levels" / "demo" / ("level" + std::string(code) + ".inputs")).string();
+    const std::string code = DemoName(level, "").substr(5);
+    const std::string script = (content / "levels" / "demo" / DemoName(level, ".inputs")).string();
     const Result r = RunGame(common() + "--level " + std::to_string(level) + " --inputs '" + script +
                              "' --until finish --report -");
     ASSERT_EQ(r.status, 0) << r.output;
@@ -56,6 +65,42 @@ TEST_P(DemoScript, FinishesItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DemoScript, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// The autopilot's demos (from level 4 on) ride to the paid results with three stars and a flip.
+std::vector<int> AutopilotDemoLevels() {
+    std::vector<int> levels;
+    for (int n = 4; std::filesystem::exists(testing_support::RepoContent() / "levels" / DemoName(n, ".json")); ++n)
+        levels.push_back(n);
+    return levels;
+}
+
+double ThreeStarTime(int level) {
+    std::ifstream in(testing_support::RepoContent() / "prefabs" / "level" / "gameplay.json");
+    const auto scene = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    for (const auto& component : scene["objects"][0]["components"])
+        if (component["type"] == "GameManager") return component["target_time_for_3_stars"].at(level - 1);
+    return 0.0;
+}
+
+class AutopilotDemo : public LevelRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutopilotDemo, EarnsThreeStarsWithAFlipAndNoFailure) {
+    const int level = GetParam();
+    const std::string script = (content / "levels" / "demo" / DemoName(level, ".inputs")).string();
+    const Result r = RunGame(common() + "--level " + std::to_string(level) + " --inputs '" + script +
+                             "' --until complete --report -");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = ReportIn(r.output);
+    ASSERT_TRUE(report.is_object()) << r.output;
+    EXPECT_EQ(report["outcome"], "finished") << report.dump(2);
+    for (const auto& event : FunnelEvents(report)) EXPECT_FALSE(event.get<std::string>().starts_with("Failed_")) << event;
+    EXPECT_LE(report["clock"].get<double>(), ThreeStarTime(level));
+    EXPECT_EQ(report.value("stars", 0), 3);
+    EXPECT_GE(report["front_flips"].get<int>() + report["back_flips"].get<int>(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotDemo, ::testing::ValuesIn(AutopilotDemoLevels()),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(LevelRun, ARideWithoutInputsIsStillRunningWhenTimeIsUp) {

@@ -28,14 +28,14 @@ void OpenMenu(MenuScene& menu) {
 
 struct QuickPlay {
     int unlockstatus;
-    int level;
+    int next;  // the level Play picks, when Quick Play's scene holds it
     bool storesSelectedLevel;
 };
 
-// Play continues after the completed levels while one to four are done; Quick Play's scene holds
-// levels 1 to 3, so a level past them starts level 1.
+// Play continues after the completed levels while one to four are done; a level past those Quick
+// Play's scene holds starts level 1.
 TEST(QuickPlay, ThePlayButtonStartsTheNextLevelThatTheSceneHolds) {
-    for (const QuickPlay& c : std::vector<QuickPlay>{{0, 1, true}, {1, 2, false}, {3, 1, false}, {4, 1, false},
+    for (const QuickPlay& c : std::vector<QuickPlay>{{0, 1, true}, {1, 2, false}, {3, 4, false}, {4, 5, false},
                                                      {5, 1, true}, {2, 3, false}}) {
         SCOPED_TRACE(::testing::Message() << "unlockstatus " << c.unlockstatus);
         MenuScene menu("");
@@ -44,11 +44,12 @@ TEST(QuickPlay, ThePlayButtonStartsTheNextLevelThatTheSceneHolds) {
         menu.Tap(Screen("MainPanelRoot/MainPanel/Play"));
         menu.Seconds(0.4);
         EXPECT_EQ(MenuScene::ActiveScene(), "bake02");
-        EXPECT_EQ(Level_Selection::levelindex, c.level);
-        EXPECT_EQ(MainMenu::CurrentLevel, c.level);
-        EXPECT_EQ(PlayerPrefs::HasKey("Selected_Level"), c.storesSelectedLevel);
         ASSERT_TRUE(game::GameManager::instance.get());
-        EXPECT_TRUE(game::GameManager::instance.get()->levels[static_cast<size_t>(c.level - 1)]->activeSelf());
+        const int level = c.next <= game::GameManager::instance.get()->LevelCount() ? c.next : 1;
+        EXPECT_EQ(Level_Selection::levelindex, level);
+        EXPECT_EQ(MainMenu::CurrentLevel, level);
+        EXPECT_EQ(PlayerPrefs::HasKey("Selected_Level"), c.storesSelectedLevel);
+        EXPECT_TRUE(game::GameManager::instance.get()->levels[static_cast<size_t>(level - 1)]->activeSelf());
     }
 }
 

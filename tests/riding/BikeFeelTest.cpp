@@ -100,13 +100,39 @@ TEST(BikeFeel, AWheelieCanBeHeldInTheBalanceBand) {
     EXPECT_GT(framesInBand, frames * 3 / 4);
 }
 
-TEST(BikeFeel, TheKickerTurnsALandedBackFlip) {
-    PracticeRide ride("practice_flip");
+// Holding the throttle after a short wheelie brings the front down again instead of looping out.
+TEST(BikeFeel, AWheelieUnderHeldThrottleComesDownAgain) {
+    PracticeRide ride("practice_wheelie");
+    float highest = 0.0f;
+    ride.RideUntil(5.5, [&] { highest = std::max(highest, Wrapped(ride.Pitch())); });
+    EXPECT_GT(highest, 12.0f) << "the lean lifted the front";
+    EXPECT_LT(highest, 30.0f);
+    EXPECT_FALSE(Motorcycle_Controller::crash);
+    EXPECT_LT(std::abs(Wrapped(ride.Pitch())), 10.0f) << "both wheels down, throttle still open";
+}
+
+struct KickerFlip {
+    const char* script;
+    int backFlips, frontFlips;
+};
+
+void PrintTo(const KickerFlip& flip, std::ostream* out) { *out << flip.script; }
+
+class KickerFlips : public ::testing::TestWithParam<KickerFlip> {};
+
+// Off the 4 m kicker a well-timed lean turns a full flip either way, and the bike lands and rides on.
+TEST_P(KickerFlips, TurnALandedFlip) {
+    PracticeRide ride(GetParam().script);
     ride.RideUntil(10.0, [] {});
-    EXPECT_EQ(game::GameManager::instance.get()->back_flips, 1);
+    EXPECT_EQ(game::GameManager::instance.get()->back_flips, GetParam().backFlips);
+    EXPECT_EQ(game::GameManager::instance.get()->front_flips, GetParam().frontFlips);
     EXPECT_FALSE(Motorcycle_Controller::crashed);
     EXPECT_GT(ride.X(), 110.0f) << "rode on after landing";
     EXPECT_LT(std::abs(Wrapped(ride.Pitch())), 25.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(BikeFeel, KickerFlips,
+                         ::testing::Values(KickerFlip{"practice_flip", 1, 0}, KickerFlip{"practice_front_flip", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.backFlips ? "Back" : "Front"); });
 
 }  // namespace

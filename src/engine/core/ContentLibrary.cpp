@@ -20,7 +20,7 @@ constexpr int kMaxDepth = 64;
 
 const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position",
                                               "rotation", "scale", "components", "children", "include"};
-const std::vector<std::string> kIncludeKeys = {"include", "name", "active", "position", "rotation", "scale"};
+const std::vector<std::string> kIncludeKeys = {"include", "name", "active", "position", "rotation", "scale", "set"};
 
 // Where the parser is in a file, so an error in a value (a number no float holds) names its place:
 // "objects[2].position[0]".
@@ -147,6 +147,10 @@ ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::strin
         if (j.contains("position")) spec.positionOverride = readValue<Vector3>(j["position"], file, path, "position");
         if (j.contains("rotation")) spec.rotationOverride = readValue<Vector3>(j["rotation"], file, path, "rotation");
         if (j.contains("scale")) spec.scaleOverride = readValue<Vector3>(j["scale"], file, path, "scale");
+        if (j.contains("set")) {
+            const std::string placed = parentPath.empty() ? spec.name : parentPath + "/" + spec.name;
+            spec.fieldOverrides = ParseFieldOverrides(j["set"], *spec.included, file, placed);
+        }
         return spec;
     }
 
@@ -193,6 +197,66 @@ ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::strin
         for (const auto& child : list) spec.children.push_back(ParseObject(child, file, path));
     }
     return spec;
+}
+
+std::vector<ObjectSpec::FieldOverride> ContentLibrary::ParseFieldOverrides(const nlohmann::json& set,
+                                                                           const ObjectSpec& included,
+                                                                           const std::string& file,
+                                                                           const std::string& path) {
+    if (!set.is_object()) throw ContentError(file, path, "set", "expected {\"Type.field\": value, ...}");
+    std::vector<ObjectSpec::FieldOverride> overrides;
+    for (const auto& [key, value] : set.items()) {
+        const std::string where = "set." + key;
+        ObjectSpec::FieldOverride o{key, {}, nullptr, nullptr, value};
+        const size_t slash = key.rfind('/');
+        if (slash != std::string::npos) o.childPath = key.substr(0, slash);
+        const std::string typeAndField = key.substr(slash == std::string::npos ? 0 : slash + 1);
+        const size_t dot = typeAndField.find('.');
+        if (dot == std::string::npos) throw ContentError(file, path, where, "expected \"Type.field\"");
+        const std::string typeName = typeAndField.substr(0, dot);
+        const std::string fieldName = typeAndField.substr(dot + 1);
+
+        // The included tree is checked now, so a misspelt child, type or field stops the load here.
+        const ObjectSpec* target = &included;
+        std::string_view rest = o.childPath;
+        while (!rest.empty()) {
+            const std::string_view name = rest.substr(0, rest.find('/'));
+            rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+            const auto child = std::find_if(target->children.begin(), target->children.end(),
+                                            [&](const ObjectSpec& c) { return c.name == name; });
+            if (child == target->children.end())
+                throw ContentError(file, path, where, "no child \"" + o.childPath + "\" in " + included.file);
+            target = &*child;
+        }
+        const auto component = std::find_if(target->components.begin(), target->components.end(),
+                                            [&](const ObjectSpec::ComponentSpec& c) { return c.type->name == typeName; });
+        if (component == target->components.end())
+            throw ContentError(file, path, where, "the included object has no " + typeName + " component");
+        o.type = component->type;
+        o.field = o.type->findField(fieldName);
+        if (!o.field) throw ContentError(file, path, where, "unknown field");
+        overrides.push_back(std::move(o));
+    }
+    return overrides;
+}
+
+void ContentLibrary::ApplyFieldOverrides(const ObjectSpec& include, GameObject& object, LoadContext& ctx) {
+    for (const auto& o : include.fieldOverrides) {
+        GameObject* target = &object;
+        if (!o.childPath.empty()) target = object.transform()->Find(o.childPath)->gameObject();
+        Component* component = nullptr;
+        for (const auto& c : target->components())
+            if (!component && &c->typeInfo() == o.type) component = c.get();
+        ctx.file = include.file;
+        ctx.objectPath = ObjectPath(object);
+        ctx.field = "set." + o.key;
+        try {
+            o.field->load(*component, o.value, ctx);
+        } catch (const FieldError& e) {
+            throw ContentError(ctx.file, ctx.objectPath, ctx.field, e.what());
+        }
+    }
+    ctx.field.clear();
 }
 
 std::shared_ptr<const ObjectSpec> ContentLibrary::FileSpec(const std::string& relativePath) {
@@ -245,6 +309,7 @@ GameObject* ContentLibrary::Build(const ObjectSpec& spec, Scene& scene, GameObje
         ctx.scope = scope.get();
         scopes.push_back(std::move(scope));
         GameObject* object = Build(*spec.included, scene, parent, ctx, scopes, &spec);
+        ApplyFieldOverrides(spec, *object, ctx);
         ctx.scope->roots.emplace_back(spec.included->name, object);
         ctx.scope = outer;
         return object;

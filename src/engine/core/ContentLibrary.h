@@ -37,8 +37,18 @@ struct ObjectSpec {
     std::vector<ComponentSpec> components;
     std::vector<ObjectSpec> children;
 
+    // A field an include sets on the included tree: "Type.field" on its top object, "Child/Path/Type.field" below.
+    struct FieldOverride {
+        std::string key;        // as written, for messages
+        std::string childPath;  // empty: the top object
+        const TypeInfo* type = nullptr;
+        const FieldInfo* field = nullptr;
+        nlohmann::json value;
+    };
+
     // An include: the other file's object, with some of its values replaced.
     std::shared_ptr<const ObjectSpec> included;
+    std::vector<FieldOverride> fieldOverrides;
     std::optional<std::string> nameOverride;
     std::optional<bool> activeOverride;
     std::optional<Vector3> positionOverride, rotationOverride, scaleOverride;
@@ -66,6 +76,9 @@ private:
     void AppendSharedRoots(const std::string& relativePath, std::vector<ObjectSpec>& roots);
     std::shared_ptr<const ObjectSpec> FileSpec(const std::string& relativePath);
     ObjectSpec ParseObject(const nlohmann::json& j, const std::string& file, const std::string& path);
+    static std::vector<ObjectSpec::FieldOverride> ParseFieldOverrides(const nlohmann::json& set, const ObjectSpec& included,
+                                                                      const std::string& file, const std::string& path);
+    static void ApplyFieldOverrides(const ObjectSpec& include, GameObject& object, LoadContext& ctx);
     GameObject* Build(const ObjectSpec& spec, Scene& scene, GameObject* parent, LoadContext& ctx,
                       std::vector<std::unique_ptr<ReferenceScope>>& scopes, const ObjectSpec* overrides);
     void ResolveReferences(LoadContext& ctx);

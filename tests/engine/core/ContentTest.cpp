@@ -62,6 +62,25 @@ TEST_F(Content, ObjectsComponentsFieldsAndReferencesLoad) {
     EXPECT_FALSE(zone->gameObject()->activeInHierarchy()) << "the level's own active flag holds";
 }
 
+TEST_F(Content, AnIncludeSetsFieldsOfItsOwnCopyOnly) {
+    dir.Write("prefabs/gate.json", R"({"name": "Gate", "components": [{"type": "Recorder", "counter": 1, "label": "gate"}],
+        "children": [{"name": "Flag", "children": [{"name": "Cloth", "components": [{"type": "Recorder", "text": "red"}]}]},
+                     {"name": "Post"}]})");
+    Load(R"({"objects": [
+        {"include": "prefabs/gate.json", "name": "G1"},
+        {"include": "prefabs/gate.json", "name": "G2", "set": {"Recorder.counter": 2, "Flag/Cloth/Recorder.text": "green",
+                                                              "Recorder.target": "Gate/Post"}}]})");
+    auto* g1 = GameObject::Find("G1")->GetComponent<Recorder>();
+    auto* g2 = GameObject::Find("G2")->GetComponent<Recorder>();
+    EXPECT_EQ(g1->counter, 1);
+    EXPECT_EQ(g2->counter, 2);
+    EXPECT_EQ(g2->label, "gate") << "fields not set keep the prefab's value";
+    EXPECT_EQ(GameObject::Find("G1/Flag/Cloth")->GetComponent<Recorder>()->text, "red");
+    EXPECT_EQ(GameObject::Find("G2/Flag/Cloth")->GetComponent<Recorder>()->text, "green");
+    ASSERT_TRUE(g2->target) << "a reference set by the include starts at the included file's top object";
+    EXPECT_EQ(g2->target->transform()->parent()->gameObject(), GameObject::Find("G2"));
+}
+
 struct BadCase {
     const char* what;
     const char* scene;
@@ -73,6 +92,7 @@ class BadContent : public Content, public ::testing::WithParamInterface<BadCase>
 TEST_P(BadContent, NamesTheFileTheObjectAndTheField) {
     const BadCase& c = GetParam();
     dir.Write("levels/self.json", R"({"include": "levels/self.json"})");
+    dir.Write("prefabs/gate.json", R"({"name": "Gate", "components": [{"type": "Recorder"}], "children": [{"name": "Flag"}]})");
     try {
         Load(c.scene);
         FAIL() << "loaded without complaint";
@@ -114,6 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"missing include", R"({"objects": [{"include": "levels/none.json"}]})", "levels/none.json: cannot open"},
         BadCase{"include cycle", R"({"objects": [{"include": "levels/self.json"}]})", "levels/self.json: include: includes itself"},
         BadCase{"escape from content", R"({"objects": [{"include": "../secret.json"}]})", "content paths are relative"},
+        BadCase{"set without a type", R"({"objects": [{"include": "prefabs/gate.json", "set": {"counter": 2}}]})",
+                "scenes/Test.json: Gate: set.counter: expected \"Type.field\""},
+        BadCase{"set on a missing child", R"({"objects": [{"include": "prefabs/gate.json", "name": "G", "set": {"Flg/Recorder.counter": 2}}]})",
+                "scenes/Test.json: G: set.Flg/Recorder.counter: no child \"Flg\" in prefabs/gate.json"},
+        BadCase{"set on a missing component", R"({"objects": [{"include": "prefabs/gate.json", "set": {"Flag/Recorder.counter": 2}}]})",
+                "Gate: set.Flag/Recorder.counter: the included object has no Recorder component"},
+        BadCase{"set of an unknown field", R"({"objects": [{"include": "prefabs/gate.json", "set": {"Recorder.countr": 2}}]})",
+                "Gate: set.Recorder.countr: unknown field"},
+        BadCase{"set of a wrong value", R"({"objects": [{"include": "prefabs/gate.json", "set": {"Recorder.counter": "2"}}]})",
+                "scenes/Test.json: Gate: set.Recorder.counter: expected an integer, got string \"2\""},
+        BadCase{"set that is not an object", R"({"objects": [{"include": "prefabs/gate.json", "set": [1]}]})",
+                "Gate: set: expected {\"Type.field\": value, ...}"},
         BadCase{"layer out of range", R"({"objects": [{"name": "A", "layer": 32}]})", "A: layer: layers are 0 to 31"}),
     [](const auto& info) {
         std::string name = info.param.what;
