@@ -12,12 +12,17 @@ namespace app {
 
 namespace {
 
-std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "stuntbike";
+// The game's folder under an XDG base directory: $VARIABLE, else the home's fallback; empty without either.
+std::filesystem::path xdgFolder(const char* variable, const char* underHome) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg) return std::filesystem::path(xdg) / "stuntbike";
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "stuntbike";
-    return std::filesystem::current_path() / "stuntbike-data";
+        return std::filesystem::path(home) / underHome / "stuntbike";
+    return {};
+}
+
+std::filesystem::path defaultDataDir() {
+    const auto folder = xdgFolder("XDG_DATA_HOME", ".local/share");
+    return folder.empty() ? std::filesystem::current_path() / "stuntbike-data" : folder;
 }
 
 std::filesystem::path defaultContentDir() {
@@ -74,6 +79,9 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     RunOptions options;
     options.dataDir = defaultDataDir();
     options.contentDir = defaultContentDir();
+    if (const auto config = xdgFolder("XDG_CONFIG_HOME", ".config"); !config.empty())
+        options.userSettingsFile = config / "settings.json";
+    std::optional<std::filesystem::path> cacheDir;
 
     CLI::App cli{"Stunt Bike: a side-view motorbike stunt game.", "stuntbike"};
     cli.set_version_flag("--version", std::string("stuntbike ") + STUNTBIKE_VERSION);
@@ -104,6 +112,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->type_name("FILE|-");
     cli.add_option("--data-dir", options.dataDir, "Where saved progress, caches and logs live")
         ->type_name("DIR");
+    cli.add_option("--cache-dir", cacheDir, "Where downloaded pictures are kept")->type_name("DIR");
     cli.add_option("--content-dir", options.contentDir, "The game's content folder")
         ->check(CLI::ExistingDirectory)
         ->type_name("DIR");
@@ -131,6 +140,12 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         std::cerr << "stuntbike: " << e.what() << "\n(see stuntbike --help)\n";
         std::exit(2);
     }
+    if (cacheDir)
+        options.cacheDir = *cacheDir;
+    else if (const auto cache = xdgFolder("XDG_CACHE_HOME", ".cache"); !cache.empty())
+        options.cacheDir = cache;
+    else
+        options.cacheDir = options.dataDir;
     if (until) {
         if (*until == "end")
             options.untilScriptEnd = true;

@@ -19,6 +19,8 @@ struct RunOptions {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::optional<std::filesystem::path> configFile;
+    std::filesystem::path userSettingsFile;  // the player's changes; empty: none kept
+    std::filesystem::path cacheDir;          // downloaded pictures
     std::optional<std::filesystem::path> screenshotPath;  // a PNG of the frame at screenshotAt
     double screenshotAt = 0.0;                            // running seconds; 0: the first frame
 };

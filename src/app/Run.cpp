@@ -17,6 +17,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/UserSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/window/WindowSystem.h"
@@ -56,12 +57,21 @@ int Run(const RunOptions& options) {
     engine::AppOptions appOptions;
     appOptions.contentDir = options.contentDir;
     appOptions.dataDir = options.dataDir;
+    appOptions.cacheDir = options.cacheDir;
     appOptions.headless = options.headless;
+    nlohmann::json shipped, changes = nlohmann::json::object();
     try {
         // Each file is checked on its own, so a message names the file that holds the bad value.
         const auto files = engine::ReadSettingsFiles(options.contentDir, options.configFile);
         for (const engine::SettingsFile& file : files) CheckSettingsFile(file);
-        appOptions.settings = engine::MergeSettings(files);
+        shipped = engine::MergeSettings(files);
+        // The player's file is checked too; a bad one ends the run untouched, so nothing in it is lost.
+        if (!options.userSettingsFile.empty() && std::filesystem::exists(options.userSettingsFile)) {
+            const engine::SettingsFile user = engine::ReadSettingsFile(options.userSettingsFile);
+            CheckSettingsFile(user);
+            changes = user.values;
+        }
+        appOptions.settings = engine::MergeSettings({{"", shipped}, {"", changes}});
     } catch (const engine::ContentError& e) {
         std::cerr << "stuntbike: " << e.what() << "\n";
         return 2;
@@ -72,6 +82,7 @@ int Run(const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     try {
         engine::Application game(appOptions);
+        game.AddSystem(std::make_unique<engine::UserSettings>(options.userSettingsFile, shipped, changes));
         game.store();  // an unusable data folder is reported now, not mid-game
         engine::PhysicsWorld::Get();  // and bad physics settings too, not in the first scene's handlers
 

@@ -1,5 +1,7 @@
 #include "support/TestApp.h"
 
+#include "engine/core/Settings.h"
+
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -41,6 +43,9 @@ TestApp::TestApp(std::filesystem::path contentDir) {
     engine::AppOptions options;
     options.contentDir = contentDir.empty() ? content.path() : contentDir;
     options.dataDir = data.path();
+    // The keys a player has out of the box; the other sections keep their defaults, as tests set them.
+    const nlohmann::json shipped = engine::LoadSettings(options.contentDir, std::nullopt);
+    if (shipped.contains("controls")) options.settings["controls"] = shipped["controls"];
     app = std::make_unique<engine::Application>(options);
 }
 

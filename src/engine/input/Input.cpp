@@ -35,6 +35,9 @@ bool Input::GetKeyDown(std::string_view name) {
 bool Input::GetKeyUp(std::string_view name) {
     return state().keyUp(name);
 }
+const std::vector<std::string>& Input::keysPressed() {
+    return state().keysPressed();
+}
 bool Input::anyKey() {
     return state().anyKey();
 }

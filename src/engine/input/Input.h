@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/InputState.h"
 #include "engine/math/Vector3.h"
@@ -17,6 +19,8 @@ class Input {
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
     static bool anyKey();
+    // The keys (and pad buttons) that went down this frame, named as GetKey takes them.
+    static const std::vector<std::string>& keysPressed();
 
     // 0 left (or the first finger, as on a phone), 1 right, 2 middle.
     static bool GetMouseButton(int button);

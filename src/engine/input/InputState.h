@@ -60,6 +60,8 @@ class InputState {
     bool keyDown(std::string_view name) const;
     bool keyUp(std::string_view name) const;
     bool anyKey() const;
+    // The names of the keys that went down this frame, as their events spelt them.
+    const std::vector<std::string>& keysPressed() const { return keysPressed_; }
 
     // Button 0 is the left button, or the first finger while one is down;
     // 1 the right button, 2 the middle one.
@@ -100,6 +102,7 @@ class InputState {
 
     TiltSource tiltSource_;
     std::unordered_map<std::string, Button> keys_;  // by lower-case name
+    std::vector<std::string> keysPressed_;
     Button mouseButtons_[3];
     Button primary_;                          // button 0 as game code sees it
     Vector2 pointerPosition_, pointerDelta_;  // the mouse itself

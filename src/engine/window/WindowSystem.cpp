@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/Gamepads.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/UserSettings.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ WindowSystem::WindowSystem(Application& app, const WindowOptions& options)
 }
 
 WindowSystem::~WindowSystem() {
+    RememberSize();
     if (gamepads_) {
         gamepads_.reset();
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -56,6 +58,23 @@ void WindowSystem::Input(InputEvent event) { InputEvents::Push(std::move(event))
 void WindowSystem::Focus(bool hasFocus) { app_.SetFocus(hasFocus); }
 void WindowSystem::Pause(bool paused) { app_.SetPaused(paused); }
 void WindowSystem::Close() { app_.Quit(); }
-void WindowSystem::ToggleFullscreen() { window_->ToggleFullscreen(); }
+void WindowSystem::ToggleFullscreen() {
+    RememberSize();  // the size to come back to
+    window_->ToggleFullscreen();
+    UserSettings::Of(app_).Set("window.fullscreen", window_->fullscreen());
+}
+
+void WindowSystem::RememberSize() {
+    if (window_->offscreen() || window_->fullscreen()) return;
+    int width = 0, height = 0;
+    window_->Size(width, height);
+    if (width <= 0 || height <= 0) return;
+    UserSettings& settings = UserSettings::Of(app_);
+    const nlohmann::json& shown = settings.values();
+    if (shown.value("/window/width"_json_pointer, 0) == width && shown.value("/window/height"_json_pointer, 0) == height)
+        return;
+    settings.Set("window.width", width);
+    settings.Set("window.height", height);
+}
 
 }  // namespace engine
