@@ -1,10 +1,10 @@
 #include "support/TestApp.h"
 
-#include "engine/core/Settings.h"
-
 #include <fstream>
 #include <random>
 #include <stdexcept>
+
+#include "engine/core/Settings.h"
 
 namespace testing_support {
 
