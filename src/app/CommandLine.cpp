@@ -25,8 +25,16 @@ std::filesystem::path defaultDataDir() {
     return folder.empty() ? std::filesystem::current_path() / "stuntbike-data" : folder;
 }
 
+// An installed game keeps its content beside the binary's prefix (bin/../share/stuntbike/content);
+// a build runs from the source tree it was built from.
 std::filesystem::path defaultContentDir() {
     if (const char* env = std::getenv("STUNTBIKE_CONTENT"); env && *env) return env;
+    std::error_code error;
+    const auto binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto installed = binary.parent_path().parent_path() / "share" / "stuntbike" / "content";
+        if (std::filesystem::is_directory(installed, error)) return installed;
+    }
     return STUNTBIKE_CONTENT_DIR;
 }
 
