@@ -105,6 +105,8 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->type_name("B");
     cli.add_flag("--headless", options.headless,
                  "No window and no audio device; a virtual clock, as fast as possible");
+    cli.add_flag("--verbose", options.verbose,
+                 "Every log line on the console, ad and analytics events included (the log file always has them)");
     std::optional<std::string> until;
     cli.add_option(
            "--until", until,

@@ -11,6 +11,7 @@ struct RunOptions {
     std::optional<int> level;                // start the gameplay scene on this level
     std::optional<int> bike;                 // with this bike (needs level)
     bool headless = false;
+    bool verbose = false;                    // every log line on stderr too, not only warnings and errors
     std::optional<double> untilSeconds;      // stop after this much running time (a pause does not hold it)
     bool untilScriptEnd = false;             // --until end: stop when the input script has played
     std::optional<std::string> untilRunEnd;  // --until finish|complete|crash: stop when the run comes to it

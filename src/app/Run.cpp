@@ -45,10 +45,10 @@ constexpr double kLongestRunToAnEnd = 900.0;
 
 int Run(const RunOptions& options) {
     try {
-        engine::ConfigureLogging(options.dataDir / "stuntbike.log");
+        engine::ConfigureLogging(options.dataDir / "stuntbike.log", true, options.verbose);
     } catch (const std::exception& e) {
         // The store check below explains an unusable data folder; keep the log on stderr.
-        engine::ConfigureLogging(std::nullopt);
+        engine::ConfigureLogging(std::nullopt, true, options.verbose);
         spdlog::warn("log file unavailable: {}", e.what());
     }
     std::signal(SIGINT, onStopSignal);
