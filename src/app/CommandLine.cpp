@@ -42,6 +42,7 @@ bool namesRunEnd(const std::string& text) {
     return text == "finish" || text == "complete" || text == "crash";
 }
 
+// Validators here describe nothing in --help: each option's placeholder already names its value.
 // A whole number of at least `least`, said in words when it is not one.
 CLI::Validator WholeNumberFrom(int least, const std::string& what) {
     return CLI::Validator(
@@ -52,7 +53,7 @@ CLI::Validator WholeNumberFrom(int least, const std::string& what) {
             return "expected " + what + " (a whole number from " + std::to_string(least) + "), got \"" +
                    text.substr(0, 40) + "\"";
         },
-        "N");
+        "");
 }
 
 const CLI::Validator secondsFromZero(
@@ -65,7 +66,7 @@ const CLI::Validator secondsFromZero(
         }
         return "expected a number of seconds from 0, got \"" + text.substr(0, 40) + "\"";
     },
-    "SECONDS");
+    "");
 
 const CLI::Validator positiveSecondsOrEnd(
     [](std::string& text) -> std::string {
@@ -79,7 +80,26 @@ const CLI::Validator positiveSecondsOrEnd(
         return R"(expected "finish", "complete", "crash", "end" or a number of seconds greater than 0, got ")" +
                text + "\"";
     },
-    "finish|complete|crash|end|SECONDS");
+    "");
+
+// What --help says after the options: the keys, the folders this run would use, the exit statuses.
+std::string HelpFooter(const RunOptions& defaults) {
+    const auto shown = [](const std::filesystem::path& folder) {
+        return folder.empty() ? std::string("(none: no HOME)") : folder.string();
+    };
+    return "\nPlaying (the controls screen, from the pause panel, rebinds them):\n"
+           "  Up / W throttle, Down / S brake, Left / A lean back, Right / D lean forward, Space jump,\n"
+           "  P pause, Escape back; F11 or Alt+Enter fullscreen, Ctrl+Q quit.\n"
+           "  Gamepad: right trigger throttle, left trigger brake, stick or shoulders lean, A jump,\n"
+           "  Start pause, B back.\n"
+           "\nFolders:\n"
+           "  progress and log   " + shown(defaults.dataDir) + "  ($XDG_DATA_HOME/stuntbike, --data-dir)\n"
+           "  your settings      " + shown(defaults.userSettingsFile) + "  ($XDG_CONFIG_HOME/stuntbike)\n"
+           "  downloaded files   " + shown(defaults.cacheDir) + "  ($XDG_CACHE_HOME/stuntbike, --cache-dir)\n"
+           "  content            " + defaults.contentDir.string() + "  (--content-dir)\n"
+           "\nExit status: 0 done, 1 the data folder cannot be used or the game failed, 2 a bad option,\n"
+           "setting, input script or content file (the message names it).\n";
+}
 
 }  // namespace
 
@@ -90,11 +110,12 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     if (const auto config = xdgFolder("XDG_CONFIG_HOME", ".config"); !config.empty())
         options.userSettingsFile = config / "settings.json";
     std::optional<std::filesystem::path> cacheDir;
+    if (const auto cache = xdgFolder("XDG_CACHE_HOME", ".cache"); !cache.empty()) options.cacheDir = cache;
 
     CLI::App cli{"Stunt Bike: a side-view motorbike stunt game.", "stuntbike"};
     cli.set_version_flag("--version", std::string("stuntbike ") + STUNTBIKE_VERSION);
     auto* scene =
-        cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene");
+        cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene")->type_name("NAME");
     auto* level = cli.add_option("--level", options.level, "Start the gameplay scene on level N")
                       ->check(WholeNumberFrom(1, "a level number"))
                       ->excludes(scene)
@@ -115,16 +136,16 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->check(positiveSecondsOrEnd)
         ->type_name("finish|complete|crash|end|SECONDS");
     cli.add_option("--inputs", options.inputsFile, "Play a timed input script (see docs/engine/input.md)")
-        ->check(CLI::ExistingFile)
+        ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
     cli.add_option("--report", options.reportPath,
                    "Write a JSON summary of the run to FILE, or - for standard output")
         ->type_name("FILE|-");
-    cli.add_option("--data-dir", options.dataDir, "Where saved progress, caches and logs live")
+    cli.add_option("--data-dir", options.dataDir, "Where saved progress and the log live")
         ->type_name("DIR");
     cli.add_option("--cache-dir", cacheDir, "Where downloaded pictures are kept")->type_name("DIR");
     cli.add_option("--content-dir", options.contentDir, "The game's content folder")
-        ->check(CLI::ExistingDirectory)
+        ->check(CLI::ExistingDirectory.description(""))
         ->type_name("DIR");
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshotPath,
@@ -137,8 +158,10 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->type_name("SECONDS");
     cli.add_option("--config", options.configFile,
                    "Settings file; its values replace those of content/settings.json")
-        ->check(CLI::ExistingFile)
+        ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
+
+    cli.footer(HelpFooter(options));
 
     try {
         cli.parse(argc, argv);
@@ -152,9 +175,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     }
     if (cacheDir)
         options.cacheDir = *cacheDir;
-    else if (const auto cache = xdgFolder("XDG_CACHE_HOME", ".cache"); !cache.empty())
-        options.cacheDir = cache;
-    else
+    else if (options.cacheDir.empty())
         options.cacheDir = options.dataDir;
     if (until) {
         if (*until == "end")

@@ -9,6 +9,18 @@
 
 namespace {
 
+TEST(Help, NamesEachPlaceholderOnceTheKeysTheFoldersAndTheExitStatuses) {
+    const auto r = testing_support::RunProgram("env XDG_CONFIG_HOME=/x/config XDG_CACHE_HOME=/x/cache XDG_DATA_HOME=/x/data " +
+                                                   std::string(STUNTBIKE_BINARY),
+                                               "--help");
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* doubled : {"FILE:FILE", "DIR:DIR", "N:N", "SECONDS:SECONDS", "B:N"})
+        EXPECT_EQ(r.output.find(doubled), std::string::npos) << doubled << "\n" << r.output;
+    for (const char* said : {"/x/data/stuntbike", "/x/config/stuntbike/settings.json", "/x/cache/stuntbike", "Ctrl+Q",
+                             "Up / W throttle", "right trigger throttle", "Exit status: 0"})
+        EXPECT_NE(r.output.find(said), std::string::npos) << said << "\n" << r.output;
+}
+
 // The menu scene sends ad events from its first seconds.
 TEST(ConsoleLog, AdEventsReachTheConsoleOnlyWhenVerboseAndTheLogFileAlways) {
     for (const bool verbose : {false, true}) {
