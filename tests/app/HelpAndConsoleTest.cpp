@@ -10,9 +10,9 @@
 namespace {
 
 TEST(Help, NamesEachPlaceholderOnceTheKeysTheFoldersAndTheExitStatuses) {
-    const auto r = testing_support::RunProgram("env XDG_CONFIG_HOME=/x/config XDG_CACHE_HOME=/x/cache XDG_DATA_HOME=/x/data " +
-                                                   std::string(STUNTBIKE_BINARY),
-                                               "--help");
+    const testing_support::ScopedEnv config("XDG_CONFIG_HOME", "/x/config"), cache("XDG_CACHE_HOME", "/x/cache"),
+        data("XDG_DATA_HOME", "/x/data");
+    const auto r = testing_support::RunProgram(STUNTBIKE_BINARY, "--help");
     ASSERT_EQ(r.status, 0) << r.output;
     for (const char* doubled : {"FILE:FILE", "DIR:DIR", "N:N", "SECONDS:SECONDS", "B:N"})
         EXPECT_EQ(r.output.find(doubled), std::string::npos) << doubled << "\n" << r.output;

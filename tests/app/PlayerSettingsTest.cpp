@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,16 +15,6 @@ namespace {
 // Runs of the game with their own config folder, as a player's home would have.
 class PlayerSettings : public ::testing::Test {
   protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) saved_ = old;
-        setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (saved_)
-            setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
     testing_support::ProgramResult Play(const std::string& script, const std::string& until) {
         const auto inputs = data.Write("run.inputs", script);
         return testing_support::RunProgram(
@@ -42,7 +31,7 @@ class PlayerSettings : public ::testing::Test {
     }
 
     testing_support::TempDir home, data;
-    std::optional<std::string> saved_;
+    testing_support::ScopedEnv config{"XDG_CONFIG_HOME", home.path().string()};
 };
 
 // The pause panel's CONTROLS button, then the throttle's first keyboard slot (reference screen pixels).
