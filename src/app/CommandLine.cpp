@@ -68,6 +68,17 @@ const CLI::Validator secondsFromZero(
     },
     "");
 
+const CLI::Validator prefSeed(
+    [](std::string& text) -> std::string {
+        try {
+            ParsePrefSeed(text);
+            return {};
+        } catch (const std::invalid_argument& e) {
+            return e.what();
+        }
+    },
+    "");
+
 const CLI::Validator positiveSecondsOrEnd(
     [](std::string& text) -> std::string {
         if (text == "end" || namesRunEnd(text)) return {};
@@ -161,6 +172,13 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
 
+    std::vector<std::string> prefs;
+    cli.add_option("--pref", prefs,
+                   "Seed the saved progress before the run (repeatable): a whole number is stored as an int, a "
+                   "decimal as a float, anything else as text")
+        ->check(prefSeed)
+        ->allow_extra_args(false)
+        ->type_name("KEY=VALUE");
     cli.footer(HelpFooter(options));
 
     try {
@@ -177,6 +195,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         options.cacheDir = *cacheDir;
     else if (options.cacheDir.empty())
         options.cacheDir = options.dataDir;
+    for (const std::string& text : prefs) options.prefs.push_back(ParsePrefSeed(text));
     if (until) {
         if (*until == "end")
             options.untilScriptEnd = true;

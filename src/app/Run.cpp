@@ -83,7 +83,7 @@ int Run(const RunOptions& options) {
     try {
         engine::Application game(appOptions);
         game.AddSystem(std::make_unique<engine::UserSettings>(options.userSettingsFile, shipped, changes));
-        game.store();  // an unusable data folder is reported now, not mid-game
+        SeedPrefs(game.store(), options.prefs);  // an unusable data folder is reported now, not mid-game
         engine::PhysicsWorld::Get();  // and bad physics settings too, not in the first scene's handlers
 
         const auto& order = game.scenes().buildOrder();
