@@ -38,6 +38,9 @@ bool Input::GetKeyUp(std::string_view name) {
 const std::vector<std::string>& Input::keysPressed() {
     return state().keysPressed();
 }
+bool Input::touchInUse() {
+    return state().touchInUse();
+}
 bool Input::anyKey() {
     return state().anyKey();
 }

@@ -29,6 +29,9 @@ class Input {
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
 
+    // A touch screen is there, or the last press was a finger rather than a key or pad button.
+    static bool touchInUse();
+
     static int touchCount();
     // Touches in the order they began; throws std::out_of_range past touchCount().
     static Touch GetTouch(int index);

@@ -102,11 +102,13 @@ void InputState::Process(const InputEvent& event) {
         case InputEvent::Type::KeyDown:
         case InputEvent::Type::KeyUp:
             changed = ProcessKey(event);
+            if (event.type == InputEvent::Type::KeyDown) lastPressWasTouch_ = false;
             break;
         case InputEvent::Type::PointerDown:
         case InputEvent::Type::PointerMove:
         case InputEvent::Type::PointerUp:
             changed = event.pointer == 0 ? ProcessMouse(event) : ProcessTouch(event);
+            if (event.type == InputEvent::Type::PointerDown && event.pointer != 0) lastPressWasTouch_ = true;
             break;
         case InputEvent::Type::Wheel:
             wheelDelta_ += event.value;

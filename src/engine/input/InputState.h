@@ -77,6 +77,11 @@ class InputState {
     // The mouse first, then the touches in the order they began.
     std::vector<PointerSample> pointers() const;
 
+    // A touch screen is there, or the last press was a finger rather than a key: on-screen
+    // controls are worth drawing.
+    bool touchInUse() const { return touchScreen_ || lastPressWasTouch_; }
+    void SetTouchScreen(bool present) { touchScreen_ = present; }
+
     // Sideways tilt in [-1, 1] from the chosen source.
     float tilt() const;
 
@@ -103,6 +108,8 @@ class InputState {
     TiltSource tiltSource_;
     std::unordered_map<std::string, Button> keys_;  // by lower-case name
     std::vector<std::string> keysPressed_;
+    bool touchScreen_ = false;
+    bool lastPressWasTouch_ = false;
     Button mouseButtons_[3];
     Button primary_;                          // button 0 as game code sees it
     Vector2 pointerPosition_, pointerDelta_;  // the mouse itself

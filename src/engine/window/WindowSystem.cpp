@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Gamepads.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +22,7 @@ WindowSystem::WindowSystem(Application& app, const WindowOptions& options)
     }
     renderer_ = std::make_unique<Renderer>(app.options().contentDir);
     if (!window_->offscreen() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepads_ = std::make_unique<Gamepads>();
+    if (!window_->offscreen()) InputSystem::Of(app).state().SetTouchScreen(SDL_GetNumTouchDevices() > 0);
 }
 
 WindowSystem::~WindowSystem() {
