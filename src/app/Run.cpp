@@ -19,6 +19,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/MenuNavigation.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/window/WindowSystem.h"
 #include "level/LevelRun.h"
@@ -100,6 +101,7 @@ int Run(const RunOptions& options) {
             std::make_unique<engine::WindowSystem>(game, WindowOptionsFrom(settings, options.headless)));
         // Input is read from the first frame on, and a script's bad line is reported before anything runs.
         auto& input = engine::InputSystem::Of(game);
+        engine::MenuNavigation::Of(game);
         if (options.inputsFile) input.Play(engine::LoadInputScript(*options.inputsFile));
         game::BeginRunReport();
         if (options.level) {
