@@ -23,12 +23,13 @@ std::string Printable(std::string_view text) {
 bool WriteWhole(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::filesystem::path partial = file;
     partial += ".partial";
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);  // the cache folder may not exist yet
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) return false;
     }
-    std::error_code error;
     std::filesystem::rename(partial, file, error);
     if (error) std::filesystem::remove(partial, error);
     return !error;
@@ -46,7 +47,8 @@ std::optional<std::filesystem::path> HQX_PictureCache::File(std::string_view pac
     if (!Accepts(package)) return std::nullopt;
     std::string name(package);
     name.append(key).append(".png");
-    return engine::Application::current().options().dataDir / name;
+    const engine::AppOptions& options = engine::Application::current().options();
+    return (options.cacheDir.empty() ? options.dataDir : options.cacheDir) / name;
 }
 
 engine::net::Download HQX_PictureCache::Fetch(std::string_view link) {

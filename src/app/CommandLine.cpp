@@ -12,16 +12,29 @@ namespace app {
 
 namespace {
 
-std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "stuntbike";
+// The game's folder under an XDG base directory: $VARIABLE, else the home's fallback; empty without either.
+std::filesystem::path xdgFolder(const char* variable, const char* underHome) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg) return std::filesystem::path(xdg) / "stuntbike";
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "stuntbike";
-    return std::filesystem::current_path() / "stuntbike-data";
+        return std::filesystem::path(home) / underHome / "stuntbike";
+    return {};
 }
 
+std::filesystem::path defaultDataDir() {
+    const auto folder = xdgFolder("XDG_DATA_HOME", ".local/share");
+    return folder.empty() ? std::filesystem::current_path() / "stuntbike-data" : folder;
+}
+
+// An installed game keeps its content beside the binary's prefix (bin/../share/stuntbike/content);
+// a build runs from the source tree it was built from.
 std::filesystem::path defaultContentDir() {
     if (const char* env = std::getenv("STUNTBIKE_CONTENT"); env && *env) return env;
+    std::error_code error;
+    const auto binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto installed = binary.parent_path().parent_path() / "share" / "stuntbike" / "content";
+        if (std::filesystem::is_directory(installed, error)) return installed;
+    }
     return STUNTBIKE_CONTENT_DIR;
 }
 
@@ -29,6 +42,7 @@ bool namesRunEnd(const std::string& text) {
     return text == "finish" || text == "complete" || text == "crash";
 }
 
+// Validators here describe nothing in --help: each option's placeholder already names its value.
 // A whole number of at least `least`, said in words when it is not one.
 CLI::Validator WholeNumberFrom(int least, const std::string& what) {
     return CLI::Validator(
@@ -39,7 +53,7 @@ CLI::Validator WholeNumberFrom(int least, const std::string& what) {
             return "expected " + what + " (a whole number from " + std::to_string(least) + "), got \"" +
                    text.substr(0, 40) + "\"";
         },
-        "N");
+        "");
 }
 
 const CLI::Validator secondsFromZero(
@@ -52,7 +66,7 @@ const CLI::Validator secondsFromZero(
         }
         return "expected a number of seconds from 0, got \"" + text.substr(0, 40) + "\"";
     },
-    "SECONDS");
+    "");
 
 const CLI::Validator prefSeed(
     [](std::string& text) -> std::string {
@@ -77,7 +91,26 @@ const CLI::Validator positiveSecondsOrEnd(
         return R"(expected "finish", "complete", "crash", "end" or a number of seconds greater than 0, got ")" +
                text + "\"";
     },
-    "finish|complete|crash|end|SECONDS");
+    "");
+
+// What --help says after the options: the keys, the folders this run would use, the exit statuses.
+std::string HelpFooter(const RunOptions& defaults) {
+    const auto shown = [](const std::filesystem::path& folder) {
+        return folder.empty() ? std::string("(none: no HOME)") : folder.string();
+    };
+    return "\nPlaying (the controls screen, from the pause panel, rebinds them):\n"
+           "  Up / W throttle, Down / S brake, Left / A lean back, Right / D lean forward, Space jump,\n"
+           "  P pause, Escape back; F11 or Alt+Enter fullscreen, Ctrl+Q quit.\n"
+           "  Gamepad: right trigger throttle, left trigger brake, stick or shoulders lean, A jump,\n"
+           "  Start pause, B back.\n"
+           "\nFolders:\n"
+           "  progress and log   " + shown(defaults.dataDir) + "  ($XDG_DATA_HOME/stuntbike, --data-dir)\n"
+           "  your settings      " + shown(defaults.userSettingsFile) + "  ($XDG_CONFIG_HOME/stuntbike)\n"
+           "  downloaded files   " + shown(defaults.cacheDir) + "  ($XDG_CACHE_HOME/stuntbike, --cache-dir)\n"
+           "  content            " + defaults.contentDir.string() + "  (--content-dir)\n"
+           "\nExit status: 0 done, 1 the data folder cannot be used or the game failed, 2 a bad option,\n"
+           "setting, input script or content file (the message names it).\n";
+}
 
 }  // namespace
 
@@ -85,11 +118,15 @@ RunOptions ParseCommandLine(int argc, char** argv) {
     RunOptions options;
     options.dataDir = defaultDataDir();
     options.contentDir = defaultContentDir();
+    if (const auto config = xdgFolder("XDG_CONFIG_HOME", ".config"); !config.empty())
+        options.userSettingsFile = config / "settings.json";
+    std::optional<std::filesystem::path> cacheDir;
+    if (const auto cache = xdgFolder("XDG_CACHE_HOME", ".cache"); !cache.empty()) options.cacheDir = cache;
 
     CLI::App cli{"Stunt Bike: a side-view motorbike stunt game.", "stuntbike"};
     cli.set_version_flag("--version", std::string("stuntbike ") + STUNTBIKE_VERSION);
     auto* scene =
-        cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene");
+        cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene")->type_name("NAME");
     auto* level = cli.add_option("--level", options.level, "Start the gameplay scene on level N")
                       ->check(WholeNumberFrom(1, "a level number"))
                       ->excludes(scene)
@@ -100,6 +137,8 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->type_name("B");
     cli.add_flag("--headless", options.headless,
                  "No window and no audio device; a virtual clock, as fast as possible");
+    cli.add_flag("--verbose", options.verbose,
+                 "Every log line on the console, ad and analytics events included (the log file always has them)");
     std::optional<std::string> until;
     cli.add_option(
            "--until", until,
@@ -108,15 +147,16 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->check(positiveSecondsOrEnd)
         ->type_name("finish|complete|crash|end|SECONDS");
     cli.add_option("--inputs", options.inputsFile, "Play a timed input script (see docs/engine/input.md)")
-        ->check(CLI::ExistingFile)
+        ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
     cli.add_option("--report", options.reportPath,
                    "Write a JSON summary of the run to FILE, or - for standard output")
         ->type_name("FILE|-");
-    cli.add_option("--data-dir", options.dataDir, "Where saved progress, caches and logs live")
+    cli.add_option("--data-dir", options.dataDir, "Where saved progress and the log live")
         ->type_name("DIR");
+    cli.add_option("--cache-dir", cacheDir, "Where downloaded pictures are kept")->type_name("DIR");
     cli.add_option("--content-dir", options.contentDir, "The game's content folder")
-        ->check(CLI::ExistingDirectory)
+        ->check(CLI::ExistingDirectory.description(""))
         ->type_name("DIR");
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshotPath,
@@ -129,7 +169,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->type_name("SECONDS");
     cli.add_option("--config", options.configFile,
                    "Settings file; its values replace those of content/settings.json")
-        ->check(CLI::ExistingFile)
+        ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
 
     std::vector<std::string> prefs;
@@ -139,6 +179,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->check(prefSeed)
         ->allow_extra_args(false)
         ->type_name("KEY=VALUE");
+    cli.footer(HelpFooter(options));
 
     try {
         cli.parse(argc, argv);
@@ -150,6 +191,10 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         std::cerr << "stuntbike: " << e.what() << "\n(see stuntbike --help)\n";
         std::exit(2);
     }
+    if (cacheDir)
+        options.cacheDir = *cacheDir;
+    else if (options.cacheDir.empty())
+        options.cacheDir = options.dataDir;
     for (const std::string& text : prefs) options.prefs.push_back(ParsePrefSeed(text));
     if (until) {
         if (*until == "end")

@@ -18,7 +18,9 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/UserSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/MenuNavigation.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/window/WindowSystem.h"
 #include "level/LevelRun.h"
@@ -46,10 +48,10 @@ constexpr double kLongestRunToAnEnd = 900.0;
 int Run(const RunOptions& options) {
     RunTimings timings;
     try {
-        engine::ConfigureLogging(options.dataDir / "stuntbike.log");
+        engine::ConfigureLogging(options.dataDir / "stuntbike.log", true, options.verbose);
     } catch (const std::exception& e) {
         // The store check below explains an unusable data folder; keep the log on stderr.
-        engine::ConfigureLogging(std::nullopt);
+        engine::ConfigureLogging(std::nullopt, true, options.verbose);
         spdlog::warn("log file unavailable: {}", e.what());
     }
     timings.EndPhase("logging");
@@ -59,12 +61,21 @@ int Run(const RunOptions& options) {
     engine::AppOptions appOptions;
     appOptions.contentDir = options.contentDir;
     appOptions.dataDir = options.dataDir;
+    appOptions.cacheDir = options.cacheDir;
     appOptions.headless = options.headless;
+    nlohmann::json shipped, changes = nlohmann::json::object();
     try {
         // Each file is checked on its own, so a message names the file that holds the bad value.
         const auto files = engine::ReadSettingsFiles(options.contentDir, options.configFile);
         for (const engine::SettingsFile& file : files) CheckSettingsFile(file);
-        appOptions.settings = engine::MergeSettings(files);
+        shipped = engine::MergeSettings(files);
+        // The player's file is checked too; a bad one ends the run untouched, so nothing in it is lost.
+        if (!options.userSettingsFile.empty() && std::filesystem::exists(options.userSettingsFile)) {
+            const engine::SettingsFile user = engine::ReadSettingsFile(options.userSettingsFile);
+            CheckSettingsFile(user);
+            changes = user.values;
+        }
+        appOptions.settings = engine::MergeSettings({{"", shipped}, {"", changes}});
     } catch (const engine::ContentError& e) {
         std::cerr << "stuntbike: " << e.what() << "\n";
         return 2;
@@ -76,6 +87,7 @@ int Run(const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     try {
         engine::Application game(appOptions);
+        game.AddSystem(std::make_unique<engine::UserSettings>(options.userSettingsFile, shipped, changes));
         timings.EndPhase("application");
         SeedPrefs(game.store(), options.prefs);  // an unusable data folder is reported now, not mid-game
         timings.EndPhase("store");
@@ -96,6 +108,7 @@ int Run(const RunOptions& options) {
             std::make_unique<engine::WindowSystem>(game, WindowOptionsFrom(settings, options.headless)));
         // Input is read from the first frame on, and a script's bad line is reported before anything runs.
         auto& input = engine::InputSystem::Of(game);
+        engine::MenuNavigation::Of(game);
         if (options.inputsFile) input.Play(engine::LoadInputScript(*options.inputsFile));
         timings.EndPhase("window_and_input");
         game::BeginRunReport();

@@ -2,6 +2,7 @@
 
 #include "ads/AdmobId.h"
 #include "ads/HQX_Settings.h"
+#include "engine/input/InputBindings.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/Download.h"
 #include "engine/platform/DeviceSettings.h"
@@ -20,6 +21,7 @@ void CheckSettingsFile(const engine::SettingsFile& file) {
     DebugLogFrom(settings);
     WindowOptionsFrom(settings, false);
     engine::TiltSourceFrom(settings);
+    engine::BindingsFrom(settings.Object("controls"));
     engine::DeviceSettings::From(settings.Object("device"));
     engine::net::DownloadSettings::From(settings.Object("downloads"));
     engine::sdk::AnalyticsSettings::From(settings.Object("analytics"));

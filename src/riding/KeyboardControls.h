@@ -5,15 +5,20 @@
 
 namespace game {
 
-// The desktop's keyboard (and a gamepad, which arrives as the same keys) on
-// the HUD: the arrows hold the throttle (Up), brake (Down), lean back (Left)
-// and lean forward (Right) buttons, Space the jump button and P the pause
-// button. A key is a finger on its button: it acts only while that button is
-// shown, takes presses and is not under a panel, exactly as a touch would.
+// The desktop's keyboard and gamepad on the HUD, through the player's bindings: throttle, brake,
+// lean back, lean forward, jump and pause each hold their button. A bound key is a finger on its
+// button: it acts only while that button is shown, takes presses and is not under a panel, exactly
+// as a touch would.
 class KeyboardControls final : public engine::Behaviour {
     ENGINE_COMPONENT(KeyboardControls)
 protected:
+    // A key still held from before (across a respawn) is no new press.
+    void Start() override;
     void Update() override;
+
+private:
+    static constexpr size_t kActions = 6;
+    bool held_[kActions] = {};  // what each action's keys did last frame
 };
 
 }  // namespace game

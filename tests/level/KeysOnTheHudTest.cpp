@@ -1,5 +1,5 @@
 // The keyboard (and a gamepad, whose buttons arrive as keys) acts only as touches on the
-// HUD controls the screen shows: a key's button must be shown, unlocked and not under a panel.
+// HUD controls the level shows: a key's button must be shown, unlocked and not under a panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "analytics/CustomAnalytics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "level/GameManager.h"
 #include "riding/Motorcycle_Controller.h"
 
@@ -44,6 +45,15 @@ const KeyCase kKeys[] = {
     {"Right", [](GameManager& run) { return run.isRightside; }},
     {"Space", [](GameManager&) { return Motorcycle_Controller::instance.get()->body->velocity().y > 1.0f; }},
     {"P", [](GameManager&) { return false; }},  // a click: it pauses once let go
+    // The second keys and a gamepad's, as the shipped bindings give them.
+    {"W", [](GameManager& run) { return run.isThrottleforward && !run.isCompleted; }},
+    {"A", [](GameManager& run) { return run.isleftside; }},
+    {"Pad Right Trigger", [](GameManager& run) { return run.isThrottleforward && !run.isCompleted; }},
+    {"Pad Left Trigger", [](GameManager& run) { return run.isBrakebackward; }},
+    {"Pad Stick Left", [](GameManager& run) { return run.isleftside; }},
+    {"Pad Right Shoulder", [](GameManager& run) { return run.isRightside; }},
+    {"Pad A", [](GameManager&) { return Motorcycle_Controller::instance.get()->body->velocity().y > 1.0f; }},
+    {"Pad Start", [](GameManager&) { return false; }},
 };
 
 // Holds the key for a few frames, then lets it go: did its button act?
@@ -71,15 +81,33 @@ TEST(KeysOnTheHud, EachKeyPressesItsShownButton) {
     EXPECT_FALSE(scene.manager().isThrottleforward) << "letting go releases the button";
 }
 
+bool ThrottleDrawn(GameManager& run) {
+    return !run.throttleButton->GetComponent<engine::Graphic>()->hidden();
+}
+
+TEST(KeysOnTheHud, TheButtonsAreDrawnOnlyOnceAFingerPlaysYetTheKeysActThroughThemAlways) {
+    GameplayScene scene(2);
+    scene.Frames(1);
+    EXPECT_FALSE(ThrottleDrawn(scene.manager())) << "no touch screen, no touch yet";
+    EXPECT_TRUE(HoldKey(scene, Key("Up")));
+    scene.Play("0 tap 640 700\n");
+    scene.Frames(3);
+    EXPECT_TRUE(ThrottleDrawn(scene.manager())) << "after a touch";
+    scene.Play("0 key W down\n");
+    scene.Frames(3);
+    EXPECT_FALSE(ThrottleDrawn(scene.manager())) << "a key press hides them again";
+    EXPECT_TRUE(scene.manager().isThrottleforward);
+}
+
 struct Situation {
     const char* name;
     std::function<void(GameplayScene&)> enter;
-    std::string spared = "";  // a key whose button the situation leaves alone
+    std::vector<std::string> spared = {};  // keys whose button the situation leaves alone
 };
 
 TEST(KeysOnTheHud, NoKeyActsWhereItsButtonTakesNoTouch) {
     const Situation situations[] = {
-        {"controls hidden", [](GameplayScene& s) { s.manager().HideControls(); }, "P"},
+        {"controls hidden", [](GameplayScene& s) { s.manager().HideControls(); }, {"P", "Pad Start"}},
         {"under the pause panel",
          [](GameplayScene& s) {
              s.manager().Buttonsargs("Pause");
@@ -100,7 +128,7 @@ TEST(KeysOnTheHud, NoKeyActsWhereItsButtonTakesNoTouch) {
     };
     for (const Situation& situation : situations) {
         for (const KeyCase& c : kKeys) {
-            if (c.key == situation.spared) continue;
+            if (std::find(situation.spared.begin(), situation.spared.end(), c.key) != situation.spared.end()) continue;
             GameplayScene scene(2);
             situation.enter(scene);
             EXPECT_FALSE(HoldKey(scene, c)) << c.key << ", " << situation.name;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace testing_support {
 
@@ -26,6 +27,18 @@ nlohmann::json ReportIn(const std::string& output) {
     if (start == std::string::npos || end == std::string::npos || end < start)
         return nlohmann::json(nlohmann::json::value_t::discarded);
     return nlohmann::json::parse(output.substr(start, end + 2 - start), nullptr, false);
+}
+
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (saved_)
+        setenv(name_.c_str(), saved_->c_str(), 1);
+    else
+        unsetenv(name_.c_str());
 }
 
 }  // namespace testing_support

@@ -4,6 +4,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/core/Settings.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -42,6 +44,9 @@ TestApp::TestApp(std::filesystem::path contentDir, nlohmann::json settings) {
     options.settings = std::move(settings);
     options.contentDir = contentDir.empty() ? content.path() : contentDir;
     options.dataDir = data.path();
+    // The keys a player has out of the box; the other sections keep their defaults, as tests set them.
+    const nlohmann::json shipped = engine::LoadSettings(options.contentDir, std::nullopt);
+    if (shipped.contains("controls")) options.settings["controls"] = shipped["controls"];
     app = std::make_unique<engine::Application>(options);
 }
 

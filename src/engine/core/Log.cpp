@@ -38,10 +38,14 @@ std::shared_ptr<ErrorCollector>& collector() {
 
 }  // namespace
 
-void ConfigureLogging(const std::optional<std::filesystem::path>& file, bool toStderr) {
+void ConfigureLogging(const std::optional<std::filesystem::path>& file, bool toStderr, bool verbose) {
     collector() = std::make_shared<ErrorCollector>();
     std::vector<spdlog::sink_ptr> sinks{collector()};
-    if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    if (toStderr) {
+        auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        if (!verbose) console->set_level(spdlog::level::warn);
+        sinks.push_back(console);
+    }
     if (file) {
         std::filesystem::create_directories(file->parent_path());
         sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(file->string(), /*truncate=*/true));

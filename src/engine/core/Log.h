@@ -11,8 +11,9 @@
 namespace engine {
 
 // Routes the log to stderr and, when given, to a file (the data folder's
-// log). Error lines are also kept, so a run can report them.
-void ConfigureLogging(const std::optional<std::filesystem::path>& file, bool toStderr = true);
+// log). Error lines are also kept, so a run can report them. The file gets every line; stderr only
+// warnings and errors unless `verbose` (the ad and analytics chatter would bury what matters).
+void ConfigureLogging(const std::optional<std::filesystem::path>& file, bool toStderr = true, bool verbose = true);
 // Error lines logged since logging was configured.
 std::vector<std::string> LoggedErrors();
 

@@ -26,6 +26,8 @@ nlohmann::json readObject(const std::filesystem::path& file) {
 
 }  // namespace
 
+SettingsFile ReadSettingsFile(const std::filesystem::path& file) { return {file.string(), readObject(file)}; }
+
 std::vector<SettingsFile> ReadSettingsFiles(const std::filesystem::path& contentDir,
                                             const std::optional<std::filesystem::path>& overrides) {
     std::vector<SettingsFile> files;

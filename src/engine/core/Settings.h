@@ -22,6 +22,9 @@ struct SettingsFile {
 std::vector<SettingsFile> ReadSettingsFiles(const std::filesystem::path& contentDir,
                                             const std::optional<std::filesystem::path>& overrides);
 
+// One settings file. Throws ContentError naming a file that cannot be read or is not a JSON object.
+SettingsFile ReadSettingsFile(const std::filesystem::path& file);
+
 // The files' values, each merged on top of the ones before (objects merge key by key).
 nlohmann::json MergeSettings(const std::vector<SettingsFile>& files);
 

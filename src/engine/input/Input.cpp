@@ -35,6 +35,12 @@ bool Input::GetKeyDown(std::string_view name) {
 bool Input::GetKeyUp(std::string_view name) {
     return state().keyUp(name);
 }
+const std::vector<std::string>& Input::keysPressed() {
+    return state().keysPressed();
+}
+bool Input::touchInUse() {
+    return state().touchInUse();
+}
 bool Input::anyKey() {
     return state().anyKey();
 }

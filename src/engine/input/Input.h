@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/InputState.h"
 #include "engine/math/Vector3.h"
@@ -17,6 +19,8 @@ class Input {
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
     static bool anyKey();
+    // The keys (and pad buttons) that went down this frame, named as GetKey takes them.
+    static const std::vector<std::string>& keysPressed();
 
     // 0 left (or the first finger, as on a phone), 1 right, 2 middle.
     static bool GetMouseButton(int button);
@@ -24,6 +28,9 @@ class Input {
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
+
+    // A touch screen is there, or the last press was a finger rather than a key or pad button.
+    static bool touchInUse();
 
     static int touchCount();
     // Touches in the order they began; throws std::out_of_range past touchCount().

@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/input/Gamepads.h"
+
 namespace engine {
 
 namespace {
@@ -143,6 +145,10 @@ class Parser {
         // Names may hold spaces ("Left Shift").
         std::string name(args.front());
         for (size_t i = 1; i < args.size(); ++i) name.append(" ").append(args[i]);
+        if (Gamepads::IsPadKey(name)) {  // a gamepad's button, trigger or stick direction
+            step.key = name;
+            return;
+        }
         const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
         if (code == SDLK_UNKNOWN) throw LineError{fmt::format("unknown key \"{}\"", Excerpt(name))};
         step.key = SDL_GetKeyName(code);

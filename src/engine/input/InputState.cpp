@@ -15,8 +15,8 @@ constexpr float kWheelTiltStep = 0.1f;
 std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    // The phone's back key is Escape, as on every other platform.
-    if (out == "ac back") out = "escape";
+    // The phone's back key and a gamepad's B are Escape, as on every other platform.
+    if (out == "ac back" || out == "pad b") out = "escape";
     return out;
 }
 
@@ -36,6 +36,7 @@ void InputState::Button::Set(bool nowHeld) {
 }
 
 void InputState::BeginFrame() {
+    keysPressed_.clear();
     for (auto& [name, button] : keys_) button.down = button.up = false;
     for (auto& button : mouseButtons_) button.down = button.up = false;
     primary_.down = primary_.up = false;
@@ -101,11 +102,13 @@ void InputState::Process(const InputEvent& event) {
         case InputEvent::Type::KeyDown:
         case InputEvent::Type::KeyUp:
             changed = ProcessKey(event);
+            if (event.type == InputEvent::Type::KeyDown) lastPressWasTouch_ = false;
             break;
         case InputEvent::Type::PointerDown:
         case InputEvent::Type::PointerMove:
         case InputEvent::Type::PointerUp:
             changed = event.pointer == 0 ? ProcessMouse(event) : ProcessTouch(event);
+            if (event.type == InputEvent::Type::PointerDown && event.pointer != 0) lastPressWasTouch_ = true;
             break;
         case InputEvent::Type::Wheel:
             wheelDelta_ += event.value;
@@ -122,6 +125,7 @@ bool InputState::ProcessKey(const InputEvent& event) {
     Button& button = keys_[Lower(event.key)];
     const bool was = button.held;
     button.Set(event.type == InputEvent::Type::KeyDown);
+    if (button.held && !was) keysPressed_.push_back(event.key);
     return was != button.held;
 }
 

@@ -60,6 +60,8 @@ class InputState {
     bool keyDown(std::string_view name) const;
     bool keyUp(std::string_view name) const;
     bool anyKey() const;
+    // The names of the keys that went down this frame, as their events spelt them.
+    const std::vector<std::string>& keysPressed() const { return keysPressed_; }
 
     // Button 0 is the left button, or the first finger while one is down;
     // 1 the right button, 2 the middle one.
@@ -74,6 +76,11 @@ class InputState {
     const std::vector<Touch>& touches() const { return touches_; }
     // The mouse first, then the touches in the order they began.
     std::vector<PointerSample> pointers() const;
+
+    // A touch screen is there, or the last press was a finger rather than a key: on-screen
+    // controls are worth drawing.
+    bool touchInUse() const { return touchScreen_ || lastPressWasTouch_; }
+    void SetTouchScreen(bool present) { touchScreen_ = present; }
 
     // Sideways tilt in [-1, 1] from the chosen source.
     float tilt() const;
@@ -100,6 +107,9 @@ class InputState {
 
     TiltSource tiltSource_;
     std::unordered_map<std::string, Button> keys_;  // by lower-case name
+    std::vector<std::string> keysPressed_;
+    bool touchScreen_ = false;
+    bool lastPressWasTouch_ = false;
     Button mouseButtons_[3];
     Button primary_;                          // button 0 as game code sees it
     Vector2 pointerPosition_, pointerDelta_;  // the mouse itself

@@ -60,6 +60,7 @@ void Canvas::ForEachGraphic(Vector2 screenSize,
 
 void Canvas::BuildOverlay(OverlayDrawList& out, Vector2 screenSize) {
     ForEachGraphic(screenSize, [&](const Graphic& graphic, const Placement& placed) {
+        if (graphic.hidden()) return;
         const Rect pixels = placed.pixels();
         // Overlay quads count rows from the top.
         const Rect overlay{{pixels.min.x, screenSize.y - pixels.max.y},

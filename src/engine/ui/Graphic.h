@@ -26,6 +26,11 @@ class Graphic : public Component {
 
     RectTransform& rectTransform() const;
 
+    // Not drawn, yet still hit by pointers and pressed through the event system (controls a
+    // keyboard player uses without seeing them).
+    bool hidden() const { return hidden_; }
+    void SetHidden(bool hidden) { hidden_ = hidden; }
+
     // Adds this graphic's quads; `rect` is in overlay pixels (origin top left)
     // and `pixelsPerUnit` the canvas scale there.
     virtual void Populate(OverlayDrawList& out, const Rect& rect, float pixelsPerUnit) const = 0;
@@ -38,6 +43,7 @@ class Graphic : public Component {
 
   private:
     Color tint_ = Color::white();
+    bool hidden_ = false;
 };
 
 }  // namespace engine

@@ -24,7 +24,10 @@ void Selectable::OnDisable() {
 
 void Selectable::LateUpdate() {
     if (Graphic* graphic = targetGraphic.get())
-        graphic->SetTint(!interactable ? disabledColor : isPressed() ? pressedColor : normalColor);
+        graphic->SetTint(!interactable ? disabledColor
+                         : isPressed()  ? pressedColor
+                         : highlighted  ? highlightedColor
+                                        : normalColor);
 }
 
 void Selectable::OnPointerDown(const PointerEventData& data) {

@@ -11,7 +11,7 @@
 namespace engine {
 
 // A UI element the player presses: it tints its target graphic by state
-// (normal, pressed, disabled) and counts the pointers holding it. Not
+// (normal, highlighted by a gamepad, pressed, disabled) and counts the pointers holding it. Not
 // interactable, it takes no new presses; a press already held still ends.
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
     ENGINE_COMPONENT(Selectable)
@@ -21,6 +21,9 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
     Color normalColor = Color::white();
     Color pressedColor = Color::FromHex(0xC8C8C8);
     Color disabledColor = Color::FromHex(0xC8C8C880, true);
+    Color highlightedColor = Color::FromHex(0xB4B4B4);
+    // The gamepad's menu highlight is on it.
+    bool highlighted = false;
 
     bool isPressed() const { return !holders_.empty(); }
 

@@ -57,6 +57,10 @@ void SdlEventTranslator::Translate(const SDL_Event& event, float scale, int widt
                 if (down && !event.key.repeat) sink.ToggleFullscreen();
                 break;
             }
+            if (key == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) {
+                if (down) sink.Close();
+                break;
+            }
             if (event.key.repeat) break;
             InputEvent e;
             e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;

@@ -101,6 +101,8 @@ float Window::pixelScale() const {
     return logical > 0 ? static_cast<float>(drawable) / static_cast<float>(logical) : 1.0f;
 }
 
+void Window::Size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
 void Window::ToggleFullscreen() {
     if (offscreen_) return;
     fullscreen_ = !fullscreen_;

@@ -36,6 +36,8 @@ public:
     // Drawable pixels per window unit.
     float pixelScale() const;
     void ToggleFullscreen();
+    // The window's size in window units, as a player left it (not its fullscreen size).
+    void Size(int& width, int& height) const;
     bool fullscreen() const { return fullscreen_; }
     // Shows the finished frame (scaled to the window) and swaps buffers; nothing when off screen.
     void Present(const gl::RenderTarget& frame);

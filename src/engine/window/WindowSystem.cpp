@@ -4,7 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Gamepads.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/UserSettings.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ WindowSystem::WindowSystem(Application& app, const WindowOptions& options) : app
     }
     Open();
     if (!window_->offscreen() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepads_ = std::make_unique<Gamepads>();
+    if (!window_->offscreen()) InputSystem::Of(app).state().SetTouchScreen(SDL_GetNumTouchDevices() > 0);
 }
 
 void WindowSystem::Open() {
@@ -40,6 +43,7 @@ Renderer& WindowSystem::renderer() {
 }
 
 WindowSystem::~WindowSystem() {
+    RememberSize();
     if (options_.headless) Renderer::SetOpener({});
     if (gamepads_) {
         gamepads_.reset();
@@ -75,6 +79,24 @@ void WindowSystem::Input(InputEvent event) { InputEvents::Push(std::move(event))
 void WindowSystem::Focus(bool hasFocus) { app_.SetFocus(hasFocus); }
 void WindowSystem::Pause(bool paused) { app_.SetPaused(paused); }
 void WindowSystem::Close() { app_.Quit(); }
-void WindowSystem::ToggleFullscreen() { window_->ToggleFullscreen(); }
+void WindowSystem::ToggleFullscreen() {
+    if (!window_) return;  // headless and nothing drawn yet: no window to switch
+    RememberSize();  // the size to come back to
+    window_->ToggleFullscreen();
+    UserSettings::Of(app_).Set("window.fullscreen", window_->fullscreen());
+}
+
+void WindowSystem::RememberSize() {
+    if (!window_ || window_->offscreen() || window_->fullscreen()) return;
+    int width = 0, height = 0;
+    window_->Size(width, height);
+    if (width <= 0 || height <= 0) return;
+    UserSettings& settings = UserSettings::Of(app_);
+    const nlohmann::json& shown = settings.values();
+    if (shown.value("/window/width"_json_pointer, 0) == width && shown.value("/window/height"_json_pointer, 0) == height)
+        return;
+    settings.Set("window.width", width);
+    settings.Set("window.height", height);
+}
 
 }  // namespace engine

@@ -48,6 +48,8 @@ private:
     void Pause(bool paused) override;
     void Close() override;
     void ToggleFullscreen() override;
+    // Keeps the window's size in the player's settings for the next start.
+    void RememberSize();
 
     Application& app_;
     WindowOptions options_;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <SDL2/SDL.h>
 
 #include "engine/input/Gamepads.h"
@@ -25,7 +29,7 @@ void PrintTo(const ButtonCase& c, std::ostream* out) {
 
 class GamepadButton : public testing::TestWithParam<ButtonCase> {};
 
-TEST_P(GamepadButton, DrivesTheKeyboardControl) {
+TEST_P(GamepadButton, IsAKeyOfItsOwn) {
     engine::InputEvents::Drain();
     engine::Gamepads pads;
     EXPECT_TRUE(pads.Handle(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, GetParam().button)));
@@ -38,13 +42,55 @@ TEST_P(GamepadButton, DrivesTheKeyboardControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, GamepadButton,
-                         testing::Values(ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},
-                                         ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
-                                         ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},
-                                         ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
-                                         ButtonCase{SDL_CONTROLLER_BUTTON_A, "Space"},
-                                         ButtonCase{SDL_CONTROLLER_BUTTON_B, "Escape"},
-                                         ButtonCase{SDL_CONTROLLER_BUTTON_START, "P"}));
+                         testing::Values(ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad Up"},
+                                         ButtonCase{SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Pad Left"},
+                                         ButtonCase{SDL_CONTROLLER_BUTTON_A, "Pad A"},
+                                         ButtonCase{SDL_CONTROLLER_BUTTON_B, "Pad B"},
+                                         ButtonCase{SDL_CONTROLLER_BUTTON_START, "Pad Start"},
+                                         ButtonCase{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Pad Left Shoulder"}));
+
+SDL_Event AxisEvent(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+std::vector<std::string> KeyChanges(const std::vector<engine::InputEvent>& events) {
+    std::vector<std::string> changes;
+    for (const auto& e : events)
+        if (e.type != engine::InputEvent::Type::Tilt)
+            changes.push_back((e.type == engine::InputEvent::Type::KeyDown ? "down " : "up ") + e.key);
+    return changes;
+}
+
+TEST(Gamepads, TriggersAndTheStickPressKeysPastHalfWayWithoutChattering) {
+    engine::InputEvents::Drain();
+    engine::Gamepads pads;
+    for (Sint16 value : {Sint16(10000), Sint16(20000), Sint16(14000), Sint16(20000), Sint16(5000)})
+        pads.Handle(AxisEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, value));
+    pads.Handle(AxisEvent(SDL_CONTROLLER_AXIS_LEFTX, -30000));
+    pads.Handle(AxisEvent(SDL_CONTROLLER_AXIS_LEFTX, 30000));
+    EXPECT_EQ(KeyChanges(engine::InputEvents::Drain()),
+              (std::vector<std::string>{"down Pad Right Trigger", "up Pad Right Trigger", "down Pad Stick Left",
+                                        "up Pad Stick Left", "down Pad Stick Right"}));
+}
+
+TEST(Gamepads, UnpluggingLetsGoOfWhatThePadHeld) {
+    engine::InputEvents::Drain();
+    engine::Gamepads pads;
+    pads.Handle(AxisEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+    pads.Handle(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    engine::InputEvents::Drain();
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 7;
+    EXPECT_TRUE(pads.Handle(removed));
+    auto changes = KeyChanges(engine::InputEvents::Drain());
+    std::sort(changes.begin(), changes.end());
+    EXPECT_EQ(changes, (std::vector<std::string>{"up Pad A", "up Pad Right Trigger"}));
+}
 
 TEST(Gamepads, LeftStickIsTheTiltWithADeadZone) {
     engine::InputEvents::Drain();
@@ -56,7 +102,8 @@ TEST(Gamepads, LeftStickIsTheTiltWithADeadZone) {
         e.caxis.value = raw;
         pads.Handle(e);
     }
-    const auto events = engine::InputEvents::Drain();
+    auto events = engine::InputEvents::Drain();
+    std::erase_if(events, [](const auto& e) { return e.type != engine::InputEvent::Type::Tilt; });
     ASSERT_EQ(events.size(), 3u);
     EXPECT_FLOAT_EQ(events[0].value, -1.0f);
     EXPECT_FLOAT_EQ(events[1].value, 0.0f);
@@ -68,7 +115,7 @@ TEST(Gamepads, LeavesOtherEventsToTheWindow) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     EXPECT_FALSE(pads.Handle(key));
-    EXPECT_TRUE(pads.Handle(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X)))
+    EXPECT_TRUE(pads.Handle(ButtonEvent(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)))
         << "unmapped buttons are still the pad's";
     EXPECT_TRUE(engine::InputEvents::Drain().empty());
 }

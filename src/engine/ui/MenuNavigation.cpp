@@ -1,0 +1,97 @@
+#include "engine/ui/MenuNavigation.h"
+
+#include <limits>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/Objects.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+// The finger A stands for, below those of the keys on the HUD.
+constexpr int kPadPointer = -100;
+
+// The d-pad alone: the stick leans the bike, and leaning must not wander through the HUD.
+struct Direction {
+    const char* key;
+    Vector2 towards;
+};
+constexpr Direction kDirections[] = {
+    {"Pad Up", {0, 1}}, {"Pad Down", {0, -1}}, {"Pad Left", {-1, 0}}, {"Pad Right", {1, 0}}};
+
+bool Pressable(Button& button, const EventSystem& events) {
+    return button.isActiveAndEnabled() && button.interactable && events.Reaches(*button.gameObject());
+}
+
+Vector2 CentreOf(const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    return rect ? rect->screenRect().center() : Vector2::zero();
+}
+
+void Highlight(GameObject* object, bool on) {
+    if (auto* button = object ? object->GetComponent<Button>() : nullptr) button->highlighted = on;
+}
+
+}  // namespace
+
+MenuNavigation& MenuNavigation::Of(Application& app) {
+    if (auto* existing = app.GetSystem<MenuNavigation>()) return *existing;
+    EventSystem::Of(app);  // presses go through it, so it reads the frame's input first
+    return app.AddSystem(std::make_unique<MenuNavigation>());
+}
+
+void MenuNavigation::BeginFrame() {
+    EventSystem& events = EventSystem::Of(Application::current());
+    if (GameObject* current = selected_.get()) {
+        auto* button = current->GetComponent<Button>();
+        if (!button || !Pressable(*button, events)) Select(nullptr);  // its panel closed
+    }
+    for (const Direction& d : kDirections)
+        if (Input::GetKeyDown(d.key)) Move(d.towards);
+    if (Input::GetKeyDown("Pad A") && selected_.get()) pressing_ = events.PressOn(*selected_.get(), kPadPointer);
+    if (Input::GetKeyUp("Pad A") && pressing_) {
+        pressing_ = false;
+        events.Lift(kPadPointer);
+    }
+}
+
+// To the nearest pressable button whose centre lies that way, favouring those straight ahead.
+void MenuNavigation::Move(Vector2 direction) {
+    const EventSystem& events = EventSystem::Of(Application::current());
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    const GameObject* from = selected_.get();
+    const Vector2 origin = from ? CentreOf(*from) : Vector2::zero();
+    for (Button* button : FindObjectsOfType<Button>()) {
+        if (button->gameObject() == from || !Pressable(*button, events)) continue;
+        const Vector2 offset = CentreOf(*button->gameObject()) - origin;
+        float score = 0.0f;
+        if (from) {
+            const float ahead = offset.x * direction.x + offset.y * direction.y;
+            if (ahead <= 0.0f) continue;
+            const float aside = offset.x * direction.y - offset.y * direction.x;
+            score = ahead + 2.0f * (aside < 0 ? -aside : aside);
+        } else {
+            score = -CentreOf(*button->gameObject()).y;  // none yet: start at the top
+        }
+        if (score < bestScore) {
+            bestScore = score;
+            best = button;
+        }
+    }
+    if (best) Select(best);
+}
+
+void MenuNavigation::Select(Button* button) {
+    Highlight(selected_.get(), false);
+    selected_ = button ? Ref<GameObject>(button->gameObject()) : Ref<GameObject>();
+    Highlight(selected_.get(), true);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "menus/QuitGame.h"
+
+#include "engine/core/Application.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(QuitGame, engine::Behaviour) {
+    t.method("Quit", &QuitGame::Quit);
+}
+
+void QuitGame::Quit() { engine::Application::current().Quit(); }
+
+}  // namespace game
