@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/DeviceClock.h"
-#include "menus/rewards/Listeners.h"
+#include "menus/Listeners.h"
 
 namespace game {
 
