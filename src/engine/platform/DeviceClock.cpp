@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/core/Application.h"
+#include "engine/core/Statics.h"
 #include "engine/platform/DeviceSettings.h"
 
 namespace engine {
@@ -26,13 +27,22 @@ DateTime SystemLocalTime() {
                            offsetMinutes);
 }
 
+std::int64_t ToTicks(double seconds) { return std::llround(seconds * static_cast<double>(DateTime::kTicksPerSecond)); }
+
+// Where a headless run without a configured time started: this machine's clock when first asked.
+Static<std::optional<DateTime>> headlessStart;
+
 }  // namespace
 
 DateTime DeviceClock::Now() {
-    const std::optional<DateTime> start = DeviceSettings::Current().localTime;
-    if (!start) return SystemLocalTime();
-    const double realtime = Application::current().time().realtime;
-    return start->AddTicks(std::llround(realtime * static_cast<double>(DateTime::kTicksPerSecond)));
+    std::optional<DateTime> start = DeviceSettings::Current().localTime;
+    if (!start) {
+        if (!Application::exists() || !Application::current().options().headless) return SystemLocalTime();
+        if (!headlessStart.get())
+            headlessStart = SystemLocalTime().AddTicks(-ToTicks(Application::current().time().realtime));
+        start = headlessStart.get();
+    }
+    return start->AddTicks(ToTicks(Application::current().time().realtime));
 }
 
 }  // namespace engine

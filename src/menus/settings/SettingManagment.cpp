@@ -199,12 +199,19 @@ void SettingManagment::TW() {
 }
 
 void SettingManagment::InitilizeTwitterTimer() {
-    if (isFBSharing || isTwitterSharing) startTime = engine::DeviceClock::Now();
+    if (!isFBSharing && !isTwitterSharing) return;
+    startTime = engine::DeviceClock::Now();
+    endTime.reset();
+}
+
+// The absence ends when the player is back, not when the run gets round to judging it.
+void SettingManagment::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus && (isFBSharing || isTwitterSharing)) endTime = engine::DeviceClock::Now();
 }
 
 void SettingManagment::FinalTwitterTimer() {
     if (!isFBSharing && !isTwitterSharing) return;
-    endTime = engine::DeviceClock::Now();
+    if (!endTime) endTime = engine::DeviceClock::Now();
     const std::int64_t away = startTime ? engine::TicksBetween(*endTime, *startTime) : 0;
     if (away >= static_cast<std::int64_t>(mainTIme * engine::DateTime::kTicksPerSecond)) {
         const Service service = isTwitterSharing ? kTwitter : kFacebook;
@@ -216,6 +223,7 @@ void SettingManagment::FinalTwitterTimer() {
         ShowRewardPanel(0);
         MarkClaimed(service);
         (service == kTwitter ? isTwitterSharing : isFBSharing) = false;
+        endTime.reset();
         return;
     }
     ShowRewardPanel(1);
@@ -227,6 +235,7 @@ void SettingManagment::FinalTwitterTimer() {
         }
     }
     isFBSharing = isTwitterSharing = false;
+    endTime.reset();
 }
 
 void SettingManagment::ShowRewardPanel(int index) { ShowAt(rewardPanals, static_cast<size_t>(index), true); }

@@ -59,6 +59,7 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     enum Service { kYouTube = 0, kFacebook = 1, kTwitter = 2 };

@@ -39,7 +39,7 @@ TEST(DeviceClock, AUtcSettingIsALocalZoneOfOffsetZero) {
     EXPECT_EQ(engine::DeviceClock::Now().RoundTripText(), "2024-03-10T10:00:00.0000000+00:00");
 }
 
-TEST(DeviceClock, WithoutTheSettingReadsThisMachinesLocalClock) {
+TEST(DeviceClock, WithoutTheSettingStartsAtThisMachinesLocalClock) {
     testing_support::TempDir data;
     auto app = AppWithDevice(data, nlohmann::json::object());
     const DateTime now = engine::DeviceClock::Now();
@@ -48,6 +48,10 @@ TEST(DeviceClock, WithoutTheSettingReadsThisMachinesLocalClock) {
     EXPECT_EQ(now.kind, DateTime::Kind::Local);
     EXPECT_NEAR(static_cast<double>((now.UtcTicks() - kUnixEpochTicks) / DateTime::kTicksPerSecond),
                 static_cast<double>(unixNow), 2.0);
+    // Headless, it then runs on the virtual clock: an hour passes in no time.
+    app->RunFor(3600.0);
+    EXPECT_NEAR(static_cast<double>(engine::TicksBetween(engine::DeviceClock::Now(), now)),
+                static_cast<double>(DateTime::kTicksPerHour), static_cast<double>(DateTime::kTicksPerSecond));
 }
 
 TEST(DeviceClock, TheSettingNeedsAZone) {
