@@ -47,6 +47,12 @@ void DailyRewardUI::Initialize() {
     if (imageReward) imageReward->sprite = reward.sprite;
 }
 
+// A calendar that starts again while the panel is open must not keep showing old claims.
+void DailyRewardUI::ClearClaimedMarks(engine::Transform& card) {
+    SetShown(CardChildOf(card, kClaimedMark), false);
+    SetShown(claimedPanal, false);
+}
+
 void DailyRewardUI::Refresh() {
     engine::Transform& card = *transform();
     const engine::Ref<engine::GameObject> claimButton = CardChildOf(card, kClaimButton);
@@ -62,6 +68,7 @@ void DailyRewardUI::Refresh() {
             if (claim) claim->interactable = true;
             SetShown(CardChildOf(card, kHighlight), true);
             if (label) label->text = "CLAIM";
+            ClearClaimedMarks(card);
             break;
         case DailyRewardState::CLAIMED:
             SetShown(CardChildOf(card, kSpare), false);
@@ -80,6 +87,9 @@ void DailyRewardUI::Refresh() {
             SetShown(claimButton, true);
             if (claim) claim->interactable = false;
             SetShown(background, true);
+            if (label) label->text.clear();
+            SetShown(CardChildOf(card, kHighlight), false);
+            ClearClaimedMarks(card);
             break;
     }
 }

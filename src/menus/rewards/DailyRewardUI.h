@@ -37,6 +37,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void ClearClaimedMarks(engine::Transform& card);
 };
 
 }  // namespace game

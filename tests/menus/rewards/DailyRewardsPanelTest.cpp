@@ -98,7 +98,8 @@ TEST_F(RewardsPanel, LaterRunsFollowTheDeviceClock) {
 
     Start("2024-03-13T18:00:00+01:00");  // 50 h after that claim: the streak is broken
     EXPECT_TRUE(Claimable(1));
-    EXPECT_EQ(TextOf("Canvas/DailyRewardsPanel/Cards/Day2/Background/Label"), "CLAIM")
+    EXPECT_NE(TextOf("Canvas/DailyRewardsPanel/Cards/Day2/Background/Label"), "CLAIMED");
+    EXPECT_EQ(engine::GameObject::Find("Canvas/DailyRewardsPanel/Cards/Day2/ClaimedMark"), nullptr)
         << "day 2 no longer shows as claimed";
 }
 
@@ -123,6 +124,17 @@ TEST_F(RewardsPanel, EveryDayClaimsThroughItsOwnCardAndBikesArePaid) {
         EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 0);
         EXPECT_EQ(PlayerPrefs::GetInt("MY_REWARD_KEY"), d.day == 4 ? 0 : -1);
     }
+}
+
+TEST_F(RewardsPanel, ACalendarThatStartsAgainWhileOpenClearsTheOldClaims) {
+    Start("2024-03-10T10:00:00+01:00");
+    Tap("Canvas/DailyRewardsPanel/Cards/Day1/Claim");
+    ASSERT_NE(engine::GameObject::Find("Canvas/DailyRewardsPanel/Cards/Day1/ClaimedMark"), nullptr);
+    Calendar().debugTime += 50 * engine::DateTime::kTicksPerHour;  // as the tester's clock advance does
+    app->RunFrames(2);
+    EXPECT_TRUE(Claimable(1));
+    EXPECT_EQ(engine::GameObject::Find("Canvas/DailyRewardsPanel/Cards/Day1/ClaimedMark"), nullptr);
+    EXPECT_EQ(TextOf("Canvas/DailyRewardsPanel/Cards/Day1/Background/Label"), "CLAIM");
 }
 
 TEST_F(RewardsPanel, AnUnreadableClaimTimeIsLoggedOnceAndCountsAsNeverClaimed) {
