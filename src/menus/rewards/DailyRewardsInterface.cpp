@@ -1,5 +1,7 @@
 #include "menus/rewards/DailyRewardsInterface.h"
 
+#include <algorithm>
+
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
