@@ -17,8 +17,8 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/RunHelpers.h"
-#include "level/disableTutorial.h"
-#include "level/hideGameObject.h"
+#include "level/tutorials/disableTutorial.h"
+#include "level/tutorials/hideGameObject.h"
 #include "menus/Level_Selection.h"
 #include "menus/MainMenu.h"
 

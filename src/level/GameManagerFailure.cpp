@@ -22,7 +22,7 @@
 #include "engine/ui/RawImage.h"
 #include "level/GameManager.h"
 #include "level/RunHelpers.h"
-#include "level/disableTutorial.h"
+#include "level/tutorials/disableTutorial.h"
 #include "menus/Level_Selection.h"
 #include "riding/Required.h"
 

@@ -19,7 +19,7 @@
 #include "level/GameObjectSwitch.h"
 #include "level/LevelRun.h"
 #include "level/RespawnPlacement.h"
-#include "level/TutorialInAirLevel3Enabled.h"
+#include "level/tutorials/TutorialInAirLevel3Enabled.h"
 #include "menus/Level_Selection.h"
 #include "menus/MainMenu.h"
 #include "menus/bike_Selection.h"
@@ -78,6 +78,7 @@ void GameManager::Awake() {
     if (!objects.empty() && objects.front())
         if (auto* animator = objects.front()->transform()->parent()->gameObject()->GetComponent<engine::Animator>())
             animator->SetEnabled(false);
+    Invoke("tutttt", 2.0f);
     RandomGameIcon();
     SetVolumes();
     mediationHandler = MediationHandler::Find();
