@@ -8,6 +8,7 @@
 #include "level/GameObjectSwitch.h"
 #include "menus/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/settings/SettingManagment.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace game {
@@ -76,10 +77,13 @@ void GameManager::ReturnedFromFocused() {
     FinishShareTimer();
 }
 
-// A share sent from the settings times the player's absence; without the settings
-// controller no share can be under way, so there is nothing to time yet.
-void GameManager::StartShareTimer() {}
+// A share sent from the settings times the player's absence.
+void GameManager::StartShareTimer() {
+    if (SettingManagment* settingsPanel = SettingManagment::ins.get().get()) settingsPanel->InitilizeTwitterTimer();
+}
 
-void GameManager::FinishShareTimer() {}
+void GameManager::FinishShareTimer() {
+    if (SettingManagment* settingsPanel = SettingManagment::ins.get().get()) settingsPanel->FinalTwitterTimer();
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/SettingsReader.h"
+#include "engine/platform/DateTime.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ namespace engine {
 struct DeviceSettings {
     std::optional<int> memoryMB;  // installed memory; absent: this machine's
     bool offline = false;         // no network
+    std::optional<DateTime> localTime;  // the phone's local time at start-up; absent: this machine's clock
 
     static DeviceSettings From(const SettingsReader& device);
     // Of the running application; the defaults when none runs.
