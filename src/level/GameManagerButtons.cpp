@@ -19,7 +19,7 @@
 #include "level/RunHelpers.h"
 #include "level/disableTutorial.h"
 #include "level/hideGameObject.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
 
 namespace game {

@@ -19,9 +19,9 @@
 #include "level/GameObjectSwitch.h"
 #include "level/RespawnPlacement.h"
 #include "level/TutorialInAirLevel3Enabled.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
-#include "menus/bike_Selection.h"
+#include "menus/garage/BikeOwnership.h"
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"
 
@@ -44,8 +44,8 @@ int levelNumber() { return Level_Selection::levelindex; }
 
 int GameManager::ChosenBike() const {
     if (playerBikessssss.empty()) return bikNumbr;  // a scene with its one bike in place
-    // The garage's choice wins; the scene's own bike stands in when there is none.
-    const int wanted = bike_Selection::isChosen ? bike_Selection::bikeindex.get() : bikNumbr;
+    // The bike the player confirmed in a garage; the scene's own bike stands in when this scene lacks it.
+    const int wanted = RiddenBike();
     if (wanted >= 0 && wanted < static_cast<int>(playerBikessssss.size())) return wanted;
     engine::Debug::LogWarning(fmt::format("no bike {} in this scene; riding bike {}", wanted, bikNumbr));
     return bikNumbr;
@@ -55,7 +55,7 @@ void GameManager::Awake() {
     engine::Debug::SetEnabled(true);
     const int level = levelNumber();
     if (level == 1) SetShown(jumpButton, false);
-    bike_Selection::bikeindex = ChosenBike();
+    ridingBike = ChosenBike();
     for (const auto* hidden : {&notAvailableCoin2X, &backFlip, &frontFlip}) SetShown(*hidden, false);
     upgrade = false;
     TutorialInAirLevel3Enabled::isInAir = false;
@@ -103,7 +103,7 @@ void GameManager::Start() {
     SetShown(claimedRewardText, false);
     if (currentTimeText) currentTimeText->text = ClockText(currentTimer);
     SetShown(rateUsPanelShow, false);
-    if (!playerBikessssss.empty()) SetShown(playerBikessssss.at(static_cast<size_t>(bike_Selection::bikeindex.get())), true);
+    if (!playerBikessssss.empty()) SetShown(playerBikessssss.at(static_cast<size_t>(ridingBike)), true);
     if (!MainMenu::musiconoff && gamePlayeAudio) gamePlayeAudio->Stop();
     ApplySoundSwitch();
     CoinsToRevive = level >= 2 ? 700 * level : 500;

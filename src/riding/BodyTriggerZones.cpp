@@ -13,7 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdk/CameraShake.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/BodyTrigger.h"
 #include "riding/CrashProcedure.h"
 #include "riding/Launches.h"

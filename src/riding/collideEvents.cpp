@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/CrashProcedure.h"
 #include "riding/Launches.h"
 #include "riding/LevelObjectParts.h"

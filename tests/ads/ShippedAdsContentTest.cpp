@@ -16,7 +16,7 @@
 #include "engine/sdk/support/FocusProbe.h"
 #include "engine/sdk/support/SdkTestApp.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 
 using engine::sdk::AdNetwork;
 using game::AdmobAdsManager;

@@ -8,7 +8,7 @@
 #include "level/TutorialInAirLevel3Enabled.h"
 #include "level/disableTutorial.h"
 #include "level/hideGameObject.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace {
 
