@@ -69,6 +69,8 @@ void MenuScene::PressKey(const std::string& key) {
 }
 
 void MenuScene::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+    Push(InputEvent::Type::PointerMove, from);  // the pointer goes there first, as a hand does
+    Frames(1);
     Push(InputEvent::Type::PointerDown, from);
     Frames(1);
     for (int frame = 1; frame <= frames; ++frame) {
