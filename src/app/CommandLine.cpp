@@ -54,6 +54,17 @@ const CLI::Validator secondsFromZero(
     },
     "SECONDS");
 
+const CLI::Validator prefSeed(
+    [](std::string& text) -> std::string {
+        try {
+            ParsePrefSeed(text);
+            return {};
+        } catch (const std::invalid_argument& e) {
+            return e.what();
+        }
+    },
+    "");
+
 const CLI::Validator positiveSecondsOrEnd(
     [](std::string& text) -> std::string {
         if (text == "end" || namesRunEnd(text)) return {};
@@ -121,6 +132,14 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
 
+    std::vector<std::string> prefs;
+    cli.add_option("--pref", prefs,
+                   "Seed the saved progress before the run (repeatable): a whole number is stored as an int, a "
+                   "decimal as a float, anything else as text")
+        ->check(prefSeed)
+        ->allow_extra_args(false)
+        ->type_name("KEY=VALUE");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -131,6 +150,7 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         std::cerr << "stuntbike: " << e.what() << "\n(see stuntbike --help)\n";
         std::exit(2);
     }
+    for (const std::string& text : prefs) options.prefs.push_back(ParsePrefSeed(text));
     if (until) {
         if (*until == "end")
             options.untilScriptEnd = true;

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "PrefSeeds.h"
 
 namespace app {
 
@@ -21,6 +24,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> configFile;
     std::optional<std::filesystem::path> screenshotPath;  // a PNG of the frame at screenshotAt
     double screenshotAt = 0.0;                            // running seconds; 0: the first frame
+    std::vector<PrefSeed> prefs;                          // written to the store before the first scene
 };
 
 // Parses the command line. Returns the options, or exits: 0 after --help or

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/platform/Links.h"
 #include "engine/sdk/Firebase.h"
 #include "engine/storage/KeyValueStore.h"
 #include "level/LevelRun.h"
@@ -20,6 +21,7 @@ nlohmann::json BuildReport(engine::Application& app, const RunOutcome& outcome) 
     const engine::TimeState& t = app.time();
     nlohmann::json report;
     report["scene"] = app.scenes().active().name();
+    report["scenes"] = app.scenes().loadHistory();
     report["frames"] = t.frameCount;
     report["sim_seconds"] = t.realtime;
     report["wall_seconds"] = outcome.wallSeconds;
@@ -36,6 +38,8 @@ nlohmann::json BuildReport(engine::Application& app, const RunOutcome& outcome) 
             std::visit([&keys, &name = key](const auto& v) { keys[name] = v; }, *value);
     }
     report["keys_changed"] = keys;
+    report["links_opened"] = engine::LinksOpened();
+    report["shares"] = engine::SharesMade();
     report["log_errors"] = engine::LoggedErrors();
     return report;
 }

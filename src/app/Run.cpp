@@ -72,7 +72,7 @@ int Run(const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     try {
         engine::Application game(appOptions);
-        game.store();  // an unusable data folder is reported now, not mid-game
+        SeedPrefs(game.store(), options.prefs);  // an unusable data folder is reported now, not mid-game
         engine::PhysicsWorld::Get();  // and bad physics settings too, not in the first scene's handlers
 
         const auto& order = game.scenes().buildOrder();

@@ -17,6 +17,7 @@
 #include "level/Checkpoint.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
+#include "level/LevelRun.h"
 #include "level/RespawnPlacement.h"
 #include "level/TutorialInAirLevel3Enabled.h"
 #include "menus/levelselect/Level_Selection.h"
@@ -56,6 +57,7 @@ void GameManager::Awake() {
     const int level = levelNumber();
     if (level == 1) SetShown(jumpButton, false);
     ridingBike = ChosenBike();
+    NoteRunStarted(level, ridingBike);
     for (const auto* hidden : {&notAvailableCoin2X, &backFlip, &frontFlip}) SetShown(*hidden, false);
     upgrade = false;
     TutorialInAirLevel3Enabled::isInAir = false;

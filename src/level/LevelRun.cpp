@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr const char* kGameplayScene = "GamePlayScene";
 
 engine::Static<int> startingCoins{0};
+engine::Static<std::vector<std::pair<int, int>>> runsStarted;  // level, bike
 
 std::string outcome(const GameManager* run) {
     if (BodyTrigger::finish || (run && (run->isFinished || IsShown(run->LevelCompletepanel)))) return "finished";
@@ -73,9 +76,15 @@ bool RunReached(std::string_view until) {
     return false;
 }
 
+void NoteRunStarted(int level, int bike) { runsStarted->emplace_back(level, bike); }
+
 void DescribeRun(nlohmann::json& report) {
     report["coins_delta"] =
         static_cast<long long>(engine::PlayerPrefs::GetInt("Coins")) - startingCoins.get();
+    if (!runsStarted->empty()) {
+        report["started"] = nlohmann::json::array();
+        for (const auto& [level, bike] : runsStarted.get()) report["started"].push_back({{"level", level}, {"bike", bike}});
+    }
     const GameManager* run = currentRun();
     if (!run) return;
     if (engine::SceneManager::GetActiveScene().name() == kGameplayScene) report["level"] = Level_Selection::levelindex.get();

@@ -27,9 +27,13 @@ void StartLevelRun(engine::Application& app, int level, std::optional<int> bike)
 // first two and counts as a crash.
 bool RunReached(std::string_view until);
 
+// Remembers the level and bike a gameplay scene started with (every start, respawns too).
+void NoteRunStarted(int level, int bike);
+
 // The game's fields of a run report: always coins_delta; while a GameManager
 // runs also outcome (finished, failed, crashed, running), clock, bike, flips,
-// respawns, stars once the run is rated, and level in the gameplay scene.
+// respawns, stars once the run is rated, and level in the gameplay scene; `started` lists
+// every gameplay start as {level, bike} once there was one.
 void DescribeRun(nlohmann::json& report);
 
 }  // namespace game

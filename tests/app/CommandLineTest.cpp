@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/PrefSeeds.h"
 #include "support/RunProgram.h"
 #include "support/TestApp.h"
 
@@ -144,6 +146,7 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     folderContent.Write("build.json", R"({"scenes": ["Splash"]})");
     std::filesystem::create_directories(folderContent.path() / "scenes" / "Splash.json");
     const auto badScript = data.Write("bad.inputs", "0.5 throttle down\n1.0 jmup\n");
+    const auto missingTap = data.Write("missing.inputs", "0.5 tap Nowhere\n");
     const auto hugeNumber = data.Write("huge.json", R"({"debugLog": 1e400})");
     testing_support::TempDir twoLevels;
     CopyContentWithTwoLevels(twoLevels.path() / "content");
@@ -177,6 +180,10 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
         {"number past a double", common() + "--config '" + hugeNumber.string() + "'", 2,
          "huge.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
         {"unusable data folder", "--headless --data-dir /dev/null/data --until 1", 1, "/dev/null/data"},
+        {"pref without a value", common() + "--pref Coins", 2, "expected KEY=VALUE, got \"Coins\""},
+        {"pref without a key", common() + "--pref =5", 2, "the key before \"=\" is empty"},
+        {"tap on a missing object", common() + "--level 1 --inputs '" + missingTap.string() + "' --until 2", 2,
+         "line 1: tap Nowhere: no object named \"Nowhere\" is loaded"},
     };
     for (const auto& c : cases) {
         const Result r = RunGame(c.arguments);
@@ -251,6 +258,37 @@ TEST_F(CommandLine, TheShippedSettingsLoadClean) {
     const Result r = RunGame(common() + "--config '" + shipped.string() + "' --scene Splash --until 1 --report -");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(testing_support::ReportIn(r.output)["log_errors"].empty()) << r.output;
+}
+
+// Seeds are the store's starting state: the run sees them, the report lists only what the run changed,
+// and each value keeps the type it reads as.
+TEST_F(CommandLine, PrefSeedsAreTheStartingStoreAndKeepTheirTypes) {
+    const auto script = data.Write("pause.inputs", "0.5 tap Pause\n");
+    const Result r = RunGame(common() + "--level 1 --inputs '" + script.string() +
+                             "' --until 1 --report - --pref Coins=90000 --pref Speed=1.5 --pref Name=\"Rider 1\"");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = testing_support::ReportIn(r.output);
+    EXPECT_EQ(report["coins_delta"], 0) << "the seed is the starting balance";
+    EXPECT_FALSE(report["keys_changed"].contains("Coins"));
+    EXPECT_EQ(report["scenes"], (nlohmann::json{"GamePlayScene"}));
+    EXPECT_EQ(report["started"], (nlohmann::json::parse(R"([{"level": 1, "bike": 0}])")));
+    EXPECT_EQ(report["links_opened"], nlohmann::json::array());
+    EXPECT_EQ(report["shares"], nlohmann::json::array());
+    EXPECT_NE(std::find(report["events"].begin(), report["events"].end(), "Paused_LV_01_CP_00"),
+              report["events"].end())
+        << "the tap by name pressed the pause button";
+
+    const struct {
+        const char* text;
+        app::PrefSeed seed;
+    } seeds[] = {{"Coins=90000", {"Coins", 90000}},
+                 {"Speed=1.5", {"Speed", 1.5f}},
+                 {"Name=Rider 1", {"Name", std::string("Rider 1")}},
+                 {"Code=\"12\"", {"Code", std::string("12")}},
+                 {"Empty=", {"Empty", std::string()}},
+                 {"Sum=1=2", {"Sum", std::string("1=2")}},
+                 {"Big=99999999999", {"Big", 99999999999.0f}}};
+    for (const auto& c : seeds) EXPECT_EQ(app::ParsePrefSeed(c.text), c.seed) << c.text;
 }
 
 }  // namespace

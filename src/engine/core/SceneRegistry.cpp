@@ -49,6 +49,7 @@ Scene& SceneRegistry::LoadNow(const std::string& name, bool additive) {
     const std::vector<GameObject*> roots = content_.BuildScene(name, *scene);
     Scene& added = *scene;
     loaded_.push_back(std::move(scene));
+    loadHistory_.push_back(name);
     if (!additive) active_ = &added;
     Application::current().time().levelLoadTime = Application::current().time().time;
     added.live_ = true;

@@ -32,6 +32,8 @@ public:
     Scene& templates() { return *templates_; }
     void SetActive(Scene& scene) { active_ = &scene; }
     int loadedCount() const { return static_cast<int>(loaded_.size()); }
+    // Every scene loaded since start-up, in order, additive ones too.
+    const std::vector<std::string>& loadHistory() const { return loadHistory_; }
 
     void RequestLoad(std::string name, bool additive);
     void RequestUnload(std::string name);
@@ -76,6 +78,7 @@ private:
     Scene* active_ = nullptr;
     std::vector<Request> requests_;
     std::vector<PendingDestroy> destroys_;
+    std::vector<std::string> loadHistory_;
 };
 
 }  // namespace engine

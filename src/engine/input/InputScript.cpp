@@ -85,6 +85,7 @@ class Parser {
         if (step.time < lastTime_)
             throw LineError{fmt::format("time {} is before the previous line's {}", Excerpt(tokens[0]), lastTime_)};
         lastTime_ = step.time;
+        FreeEndedDrags(step.time);
         if (tokens.size() < 2) throw LineError{"a verb must follow the time"};
         const std::string_view verb = tokens[1];
         const std::vector<std::string_view> args(tokens.begin() + 2, tokens.end());
@@ -96,8 +97,12 @@ class Parser {
             step.action = UpOrDown(args[0]);
         } else if (verb == "key") {
             ParseKey(args, step);
+        } else if (verb == "tap" && !args.empty() && !IsNumber(args[0])) {
+            ParseTarget(args, step);
         } else if (verb == "tap" || verb == "press" || verb == "release") {
             ParsePointer(verb, args, step);
+        } else if (verb == "drag") {
+            ParseDrag(args, step);
         } else if (verb == "focus") {
             Expect(args, 1, verb, "lost or gained");
             if (args[0] != "lost" && args[0] != "gained")
@@ -109,7 +114,7 @@ class Parser {
         } else {
             throw LineError{
                 fmt::format("unknown verb \"{}\" (throttle, brake, left, right, key, tap, press, release, "
-                            "focus, pause, resume)",
+                            "drag, focus, pause, resume)",
                             Excerpt(verb))};
         }
         return step;
@@ -143,13 +148,55 @@ class Parser {
         step.key = SDL_GetKeyName(code);
     }
 
+    // A tap whose first word is a number aims at a point; otherwise it names an object (one whose
+    // name is a number is reached by its path).
+    static bool IsNumber(std::string_view word) {
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        return error == std::errc() && end == word.data() + word.size();
+    }
+
+    static Vector2 Point(std::string_view x, std::string_view y) {
+        const Vector2 point{static_cast<float>(Number(x, "x")), static_cast<float>(Number(y, "y"))};
+        if (point.x < 0 || point.x > kReferenceWidth || point.y < 0 || point.y > kReferenceHeight)
+            throw LineError{fmt::format("{} {} is outside the 1280x720 screen", Excerpt(x), Excerpt(y))};
+        return point;
+    }
+
+    void ParseTarget(const std::vector<std::string_view>& args, InputScriptStep& step) const {
+        // Names may hold spaces ("Play Button").
+        std::string name(args.front());
+        for (size_t i = 1; i < args.size(); ++i) name.append(" ").append(args[i]);
+        step.action = Action::TapObject;
+        step.target = std::move(name);
+        step.pointer = FreePointer();
+    }
+
+    void ParseDrag(const std::vector<std::string_view>& args, InputScriptStep& step) {
+        Expect(args, 5, "drag", "X1 Y1 X2 Y2 SECONDS");
+        step.point = Point(args[0], args[1]);
+        step.end = Point(args[2], args[3]);
+        step.duration = Number(args[4], "the drag's seconds");
+        if (step.duration <= 0.0) throw LineError{"a drag lasts more than 0 seconds"};
+        step.action = Action::Drag;
+        step.pointer = FreePointer();
+        Take(step.pointer);
+        dragsUntil_.emplace_back(step.time + step.duration, step.pointer);
+    }
+
+    // A drag's finger is free again for the lines at or after its end.
+    void FreeEndedDrags(double now) {
+        std::erase_if(dragsUntil_, [&](const std::pair<double, int>& drag) {
+            if (drag.first > now) return false;
+            freed_.insert(drag.second);
+            return true;
+        });
+    }
+
     void ParsePointer(std::string_view verb, const std::vector<std::string_view>& args,
                       InputScriptStep& step) {
         Expect(args, 2, verb, "a point X Y");
-        const Vector2 point{static_cast<float>(Number(args[0], "x")),
-                            static_cast<float>(Number(args[1], "y"))};
-        if (point.x < 0 || point.x > kReferenceWidth || point.y < 0 || point.y > kReferenceHeight)
-            throw LineError{fmt::format("{} {} is outside the 1280x720 screen", Excerpt(args[0]), Excerpt(args[1]))};
+        const Vector2 point = Point(args[0], args[1]);
         step.point = point;
         const auto key = std::pair{point.x, point.y};
         if (verb == "release") {
@@ -175,6 +222,10 @@ class Parser {
 
     void Hold(std::pair<float, float> point, int pointer) {
         held_[point] = pointer;
+        Take(pointer);
+    }
+
+    void Take(int pointer) {
         if (pointer == next_)
             ++next_;
         else
@@ -185,6 +236,7 @@ class Parser {
     std::map<std::pair<float, float>, int> held_;
     std::set<int> freed_;
     int next_ = 1;
+    std::vector<std::pair<double, int>> dragsUntil_;  // end time, finger
 };
 
 }  // namespace

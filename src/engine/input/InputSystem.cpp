@@ -24,7 +24,7 @@ InputSystem& InputSystem::Of(Application& app) {
 void InputSystem::BeginFrame() {
     state_.BeginFrame();
     Application& app = Application::current();
-    if (player_) player_->Feed(app.time().realtime, state_, app);
+    if (player_) player_->Feed(app.time().realtime, state_, app, findTarget_);
     for (const InputEvent& event : InputEvents::Drain()) state_.Apply(event, Screen::height());
 }
 

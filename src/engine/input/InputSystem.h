@@ -30,10 +30,13 @@ class InputSystem final : public System {
     void Play(InputScript script) { player_.emplace(std::move(script)); }
     // True once every step was played, and when there is no script.
     bool scriptFinished() const { return !player_ || player_->finished(); }
+    // How a script's `tap NAME` finds its object; the user interface sets it up.
+    void SetTapTargetFinder(TapTargetFinder finder) { findTarget_ = std::move(finder); }
 
   private:
     InputState state_;
     std::optional<InputScriptPlayer> player_;
+    TapTargetFinder findTarget_;
 };
 
 // The settings' top-level "tiltSource": "auto" (the default), "keys", "wheel" or "device".

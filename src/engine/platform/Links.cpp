@@ -6,9 +6,21 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/Statics.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Process.h"
 
 namespace engine {
+
+namespace {
+
+Static<std::vector<std::string>> linksOpened;
+Static<std::vector<std::string>> sharesMade;
+
+bool Headless() { return Application::exists() && Application::current().options().headless; }
+
+}  // namespace
 
 bool IsOpenableLink(std::string_view url) {
     const auto colon = url.find(':');
@@ -26,7 +38,20 @@ bool OpenLink(std::string_view url) {
         spdlog::warn("link not opened (only http, https and mailto links are): {}", url);
         return false;
     }
+    linksOpened->emplace_back(url);
+    if (Headless()) {
+        spdlog::info("link recorded, not opened (headless): {}", url);
+        return true;
+    }
     return Launch({"xdg-open", std::string(url)});
 }
+
+void ShareText(const std::string& text) {
+    sharesMade->push_back(text);
+    CopyToClipboard(text);
+}
+
+const std::vector<std::string>& LinksOpened() { return linksOpened; }
+const std::vector<std::string>& SharesMade() { return sharesMade; }
 
 }  // namespace engine

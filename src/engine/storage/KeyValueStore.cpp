@@ -93,6 +93,11 @@ std::vector<KeyValueStore::Change> KeyValueStore::changes() const {
     return changes;
 }
 
+void KeyValueStore::ForgetChanges() {
+    for (auto& [key, entry] : entries_) entry.changed = false;
+    changeOrder_.clear();
+}
+
 void KeyValueStore::set(std::string_view key, Value value) {
     auto entry = entries_.find(key);
     if (entry == entries_.end()) entry = entries_.emplace(key, Entry{}).first;

@@ -52,6 +52,8 @@ class KeyValueStore {
     // Every key written or deleted since the store was opened, with its latest value (deleted:
     // nullopt), in the order first changed.
     std::vector<Change> changes() const;
+    // From here on only later writes count as changes (for a store seeded before a run).
+    void ForgetChanges();
 
   private:
     friend class StoreBatch;

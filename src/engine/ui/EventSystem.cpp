@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapTargets.h"
 
 namespace engine {
 
@@ -50,7 +51,8 @@ void Send(GameObject* object, const char* callback, Fn&& call) {
 
 EventSystem& EventSystem::Of(Application& app) {
     if (auto* existing = app.GetSystem<EventSystem>()) return *existing;
-    InputSystem::Of(app);  // so that input is read before events are delivered
+    // Input is read before events are delivered; a script's `tap NAME` aims at the user interface.
+    InputSystem::Of(app).SetTapTargetFinder(TapPointOf);
     return app.AddSystem(std::make_unique<EventSystem>());
 }
 

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1", "line 1: a verb must follow the time"},
                     BadLine{"1 jump",
                             "line 1: unknown verb \"jump\" (throttle, brake, left, right, key, tap, press, "
-                            "release, focus, pause, resume)"},
+                            "release, drag, focus, pause, resume)"},
                     BadLine{"1 throttle", "line 1: throttle needs down or up"},
                     BadLine{"1 throttle sideways", "line 1: expected down or up, got \"sideways\""},
                     BadLine{"1 brake down now", "line 1: unexpected \"now\" after brake"},
@@ -97,7 +97,33 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1 press 10 10\n2 press 10 10", "line 2: 10 10 is already pressed"},
                     BadLine{"1 focus", "line 1: focus needs lost or gained"},
                     BadLine{"1 focus away", "line 1: focus is lost or gained, not \"away\""},
-                    BadLine{"1 pause now", "line 1: unexpected \"now\" after pause"}));
+                    BadLine{"1 pause now", "line 1: unexpected \"now\" after pause"},
+                    BadLine{"1 drag 0 0 10 10", "line 1: drag needs X1 Y1 X2 Y2 SECONDS"},
+                    BadLine{"1 drag 0 0 10 10 0", "line 1: a drag lasts more than 0 seconds"},
+                    BadLine{"1 drag 0 0 1300 10 1", "line 1: 1300 10 is outside the 1280x720 screen"}));
+
+TEST(InputScript, TapByNameKeepsTheWholeNameOrPath) {
+    const auto script = ParseInputScript("1 tap Play\n2 tap Panels/Pause Panel/Resume\n3 tap 640 360\n");
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].action, Action::TapObject);
+    EXPECT_EQ(script.steps[0].target, "Play");
+    EXPECT_EQ(script.steps[1].target, "Panels/Pause Panel/Resume");
+    EXPECT_EQ(script.steps[2].action, Action::Tap) << "two numbers stay a point";
+}
+
+TEST(InputScript, ADragHoldsItsFingerUntilItEnds) {
+    const auto script = ParseInputScript(
+        "1 drag 100 100 400 100 0.5\n"
+        "1.2 tap 640 360   # the drag's finger is still down\n"
+        "1.5 tap 640 360   # and lifted now\n");
+    ASSERT_EQ(script.steps.size(), 3u);
+    EXPECT_EQ(script.steps[0].action, Action::Drag);
+    EXPECT_EQ(script.steps[0].end, (engine::Vector2{400, 100}));
+    EXPECT_DOUBLE_EQ(script.steps[0].duration, 0.5);
+    EXPECT_EQ(script.steps[0].pointer, 1);
+    EXPECT_EQ(script.steps[1].pointer, 2);
+    EXPECT_EQ(script.steps[2].pointer, 1);
+}
 
 TEST(InputScript, HeldTouchesGetTheirOwnPointersAndReleaseTheirOwn) {
     const auto script = ParseInputScript(

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -95,6 +97,28 @@ TEST_F(InputSystemTest, ScriptTapIsATouchAtTheScaledPoint) {
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
     EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
     EXPECT_THROW(engine::Input::GetTouch(1), std::out_of_range);
+}
+
+TEST_F(InputSystemTest, ScriptDragMovesItsFingerEvenlyAndLiftsItAtTheEnd) {
+    engine::InputSystem::Of(app_).Play(engine::ParseInputScript("0 drag 100 100 400 100 0.5\n"));
+    const auto seen = Record(0.7, [] {
+        if (engine::Input::touchCount() == 0) return std::pair{-1.0f, engine::TouchPhase::Stationary};
+        const engine::Touch touch = engine::Input::GetTouch(0);
+        EXPECT_FLOAT_EQ(touch.position.y, 620.0f);
+        return std::pair{touch.position.x, touch.phase};
+    });
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.front(), (std::pair{100.0f, engine::TouchPhase::Began}));
+    for (size_t i = 1; i < seen.size() && seen[i].first >= 0; ++i) {
+        EXPECT_GT(seen[i].first, seen[i - 1].first) << "frame " << i;
+        EXPECT_NEAR(seen[i].first - seen[i - 1].first, 300.0f / 30.0f, 0.5f) << "evenly, frame " << i;
+    }
+    const auto lifted = std::find_if(seen.begin(), seen.end(), [](const auto& s) {
+        return s.second == engine::TouchPhase::Ended;
+    });
+    ASSERT_NE(lifted, seen.end());
+    EXPECT_FLOAT_EQ(lifted->first, 400.0f);
+    EXPECT_TRUE(engine::InputSystem::Of(app_).scriptFinished());
 }
 
 TEST_F(InputSystemTest, ScriptFocusAndPauseReachComponents) {

@@ -64,6 +64,18 @@ TEST(Links, OnlyWebAndMailLinksAreHandedToTheOpener) {
     EXPECT_FALSE(OpenLink("file:///etc/passwd"));
 }
 
+TEST(Links, AHeadlessRunRecordsWhatItOpensAndSharesInOrder) {
+    testing_support::TestApp app;
+    EXPECT_TRUE(OpenLink("https://example.org/game"));
+    EXPECT_FALSE(OpenLink("file:///etc/passwd"));
+    EXPECT_TRUE(OpenLink("mailto:team@example.org?subject=feedback"));
+    ShareText("my best time");
+    EXPECT_EQ(LinksOpened(), (std::vector<std::string>{"https://example.org/game", "mailto:team@example.org?subject=feedback"}))
+        << "a refused link is not recorded";
+    EXPECT_EQ(SharesMade(), std::vector<std::string>{"my best time"});
+    EXPECT_EQ(ClipboardText(), "my best time");
+}
+
 TEST(Process, ArgumentsReachTheProgramUnchangedByAnyShell) {
     EXPECT_EQ(RunAndCapture({"printf", "%s|", "a b", "$(echo no)", ";rm"}), "a b|$(echo no)|;rm|");
     EXPECT_EQ(RunAndCapture({"false"}), std::nullopt);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 
@@ -87,6 +89,32 @@ TEST_F(UIEventSystem, TapWithinOneFrameStillClicks) {
     Frame();
     Frame();
     EXPECT_EQ(Heard(), (Lines{"lean press", "lean release", "lean click"}));
+}
+
+TEST_F(UIEventSystem, AScriptTapsAShownButtonByNameOrPathAndRefusesAHiddenOrMissingOne) {
+    engine::EventSystem::Of(engine::Application::current());
+    auto& input = engine::InputSystem::Of(engine::Application::current());
+    input.Play(engine::ParseInputScript("0 tap Lean\n0.1 tap Canvas/Throttle\n"));
+    for (int i = 0; i < 12; ++i) Frame();
+    EXPECT_EQ(Heard(), (Lines{"lean press", "lean release", "lean click", "throttle press", "throttle release",
+                              "throttle click"}));
+
+    const struct {
+        const char* line;
+        const char* message;
+    } refused[] = {{"0 tap Lean", "line 1: tap Lean: \"Lean\" is hidden"},
+                   {"0 tap Canvas/Lean", "line 1: tap Canvas/Lean: \"Canvas/Lean\" is hidden"},
+                   {"0 tap Brake", "line 1: tap Brake: no object named \"Brake\" is loaded"}};
+    lean_->gameObject()->SetActive(false);
+    for (const auto& c : refused) {
+        input.Play(engine::ParseInputScript(c.line));
+        try {
+            Frame();
+            ADD_FAILURE() << "tapped: " << c.line;
+        } catch (const engine::InputScriptError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
 }
 
 TEST_F(UIEventSystem, NotInteractableTakesNoPressButAHeldPressStillEnds) {
