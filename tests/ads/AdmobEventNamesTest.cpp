@@ -3,7 +3,8 @@
 
 #include "ads/AdmobGA_Helper.h"
 #include "engine/sdk/GameAnalytics.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
+#include "support/LogCapture.h"
 
 using game::AdmobGA_Helper;
 using game::AdmobGAEvents;
@@ -131,8 +132,8 @@ TEST(AdmobEventNames, EveryStepSendsTheNameTheRulesGiveOrNothing) {
 }
 
 TEST(AdmobEventNames, EachSentStepGoesToGameAnalyticsAndFirebaseAndTheLog) {
-    sdk_testing::LogCapture log;
-    sdk_testing::SdkTestApp app(nlohmann::json{{"analytics", {{"gameAnalytics", {{"gameKey", "g"}, {"secretKey", "s"}}}}}});
+    testing_support::LogCapture log;
+    testing_support::SdkTestApp app(nlohmann::json{{"analytics", {{"gameAnalytics", {{"gameKey", "g"}, {"secretKey", "s"}}}}}});
     engine::sdk::GameAnalytics::Initialize();
     std::vector<std::string> expected;
     for (size_t value = 0; value < kSteps.size(); ++value) {

@@ -14,7 +14,7 @@ using game::MediationHandler;
 using testing::ElementsAre;
 
 TEST(AdmobStartup, BeforeAnyHandlerWakesEveryStatusIsNotLoadedAndAdsAreOff) {
-    sdk_testing::SdkTestApp app(nlohmann::json::object());
+    testing_support::SdkTestApp app(nlohmann::json::object());
     for (auto* status : {&MediationHandler::iAdStatus, &MediationHandler::smallBannerStatus,
                          &MediationHandler::smallAdaptiveBannerStatus, &MediationHandler::smallSmartBannerStatus,
                          &MediationHandler::mediumBannerStatus, &MediationHandler::vAdStatus, &MediationHandler::rAdStatus,
@@ -67,7 +67,7 @@ TEST(AdmobStartup, FullScreenAdsNeedTheNetworksOwnAdapterReadyBannersDoNot) {
     for (const auto& c : cases) {
         auto settings = ads_testing::AdsSettings();
         settings["adNetwork"]["adapters"] = c.adapters;
-        sdk_testing::SdkTestApp app(settings);
+        testing_support::SdkTestApp app(settings);
         auto* manager = engine::GameObject::Create("Ads")->AddComponent<game::AdmobAdsManager>();
         app->RunFrames(8);
         EXPECT_EQ(engine::sdk::AdNetwork::Current()->loadRequests(), c.requests) << c.name;
@@ -82,8 +82,8 @@ TEST(AdmobStartup, FullScreenAdsNeedTheNetworksOwnAdapterReadyBannersDoNot) {
 TEST(AdmobStartup, AnAdapterNotReadyIsLoggedAndReported) {
     auto settings = ads_testing::AdsSettings();
     settings["adNetwork"]["adapters"]["com.google.ads.mediation.Slow"] = {{"state", "NotReady"}, {"description", "Timeout."}};
-    sdk_testing::LogCapture log;
-    sdk_testing::SdkTestApp app(settings);
+    testing_support::LogCapture log;
+    testing_support::SdkTestApp app(settings);
     engine::GameObject::Create("Ads")->AddComponent<game::AdmobAdsManager>();
     app->RunFrames(8);
     EXPECT_TRUE(log.Contains("QZ >> Adapter: Timeout. not ready.Name=com.google.ads.mediation.Slow"));

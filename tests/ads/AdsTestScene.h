@@ -10,7 +10,8 @@
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/MediationHandler.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
+#include "support/LogCapture.h"
 
 namespace ads_testing {
 
@@ -48,8 +49,8 @@ public:
     // Log lines starting with "QZ >> Admob:<code>:".
     std::vector<std::string> Lines(const std::string& code) const;
 
-    sdk_testing::LogCapture log;  // first: it hears the manager wake
-    sdk_testing::SdkTestApp app;
+    testing_support::LogCapture log;  // first: it hears the manager wake
+    testing_support::SdkTestApp app;
     game::AdmobAdsManager* manager = nullptr;
 
 private:

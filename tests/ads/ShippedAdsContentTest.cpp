@@ -13,8 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/AdNetwork.h"
-#include "engine/sdk/support/FocusProbe.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/FocusProbe.h"
+#include "support/SdkTestApp.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
 
@@ -58,11 +58,11 @@ struct ShippedScene {
         app->RunFrames(3);
     }
 
-    sdk_testing::SdkTestApp app;
+    testing_support::SdkTestApp app;
 };
 
 TEST(ShippedAdsContent, TheDemoSceneOpensItsPanelWithABannerUnderTheInterstitial) {
-    sdk_testing::SdkTestApp app(ShippedSettings(), testing_support::RepoContent());
+    testing_support::SdkTestApp app(ShippedSettings(), testing_support::RepoContent());
     app->scenes().LoadNow("ads_demo");
     app->RunFor(2.0);
     EXPECT_FALSE(AdNetwork::Current()->fullScreen()) << "the panel opens at 2.5 s";
@@ -111,7 +111,7 @@ TEST(ShippedAdsContent, TheFirstScenesManagerServesEveryLaterSceneAndEachAsksFor
 
 TEST(ShippedAdsContent, AnInterstitialOverTheGameplaySceneTakesTheFocusTheSoundAndTheClockUntilItCloses) {
     ShippedScene run("GamePlayScene");
-    auto* probe = engine::GameObject::Create("FocusProbe")->AddComponent<sdk_testing::FocusProbe>();
+    auto* probe = engine::GameObject::Create("FocusProbe")->AddComponent<testing_support::FocusProbe>();
     AdmobAdsManager* manager = engine::FindObjectOfType<AdmobAdsManager>();
     ASSERT_TRUE(manager && manager->IsInterstitialAdReady());
     ASSERT_FALSE(engine::AudioListener::pause);
@@ -120,18 +120,18 @@ TEST(ShippedAdsContent, AnInterstitialOverTheGameplaySceneTakesTheFocusTheSoundA
     manager->ShowInterstitial();
     run.app->RunFrames(2);
     ASSERT_TRUE(AdNetwork::Current()->fullScreen());
-    EXPECT_THAT(probe->heard, ElementsAre(false));
+    EXPECT_THAT(probe->heard, ElementsAre("focus lost"));
     EXPECT_TRUE(engine::AudioListener::pause) << "the level controller pauses the sound when the focus goes";
     const float underTheAd = game::GameManager::currentTimer;
     EXPECT_GT(underTheAd, 0.0f);
     run.app->RunFor(2.0);
-    EXPECT_THAT(probe->heard, ElementsAre(false));
+    EXPECT_THAT(probe->heard, ElementsAre("focus lost"));
     EXPECT_TRUE(engine::AudioListener::pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(game::GameManager::currentTimer, underTheAd) << "the clock stands still under the ad";
     AdNetwork::Current()->CloseFullScreen();
     run.app->RunFor(1.0);
-    EXPECT_THAT(probe->heard, ElementsAre(false, true));
+    EXPECT_THAT(probe->heard, ElementsAre("focus lost", "focus gained"));
     EXPECT_GT(game::GameManager::currentTimer, underTheAd) << "the clock runs again once the ad has gone";
 }
 
@@ -147,7 +147,7 @@ void PrintTo(const CarrierCase& c, std::ostream* out) { *out << c.prefab; }
 class AdCarrierPrefab : public testing::TestWithParam<CarrierCase> {};
 
 TEST_P(AdCarrierPrefab, ShowsWhatItsPanelShouldAndNothingCoversTheRide) {
-    sdk_testing::SdkTestApp app(ShippedSettings(), testing_support::RepoContent());
+    testing_support::SdkTestApp app(ShippedSettings(), testing_support::RepoContent());
     const CarrierCase& c = GetParam();
     engine::GameObject& prefab = engine::LoadPrefab("prefabs/ads/" + c.prefab + ".json");
     EXPECT_EQ(prefab.name, c.prefab) << "the name the level controller's field is matched by";

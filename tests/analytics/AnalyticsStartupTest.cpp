@@ -7,10 +7,11 @@
 #include "analytics/ThrowMeAnException.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
+#include "support/LogCapture.h"
 
-using sdk_testing::LogCapture;
-using sdk_testing::SdkTestApp;
+using testing_support::LogCapture;
+using testing_support::SdkTestApp;
 using testing::ElementsAre;
 
 namespace {

@@ -6,10 +6,11 @@
 #include "analytics/CustomAnalytics.h"
 #include "analytics/FunnelEvents.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
+#include "support/LogCapture.h"
 
 using game::FunnelEvents;
-using sdk_testing::SdkTestApp;
+using testing_support::SdkTestApp;
 using testing::ElementsAre;
 
 namespace {
@@ -81,7 +82,7 @@ TEST(FunnelEvents, OtherGateValuesLeaveItOpen) {
 
 TEST(CustomAnalytics, SendsToFirebaseOnlyWithSpacesTurnedIntoUnderscores) {
     SdkTestApp app(nlohmann::json{{"analytics", {{"gameAnalytics", {{"gameKey", "g"}, {"secretKey", "s"}}}}}});
-    sdk_testing::LogCapture log;
+    testing_support::LogCapture log;
     game::CustomAnalytics::logDesignEvent("Level Select Opened");
     EXPECT_THAT(Sent(app), ElementsAre("Level_Select_Opened"));
     EXPECT_TRUE(log.Contains("Analytics: Level_Select_Opened"));

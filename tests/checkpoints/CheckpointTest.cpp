@@ -11,7 +11,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -56,7 +56,7 @@ struct GateRide {
         return funnel;
     }
 
-    sdk_testing::SdkTestApp sdk;
+    testing_support::SdkTestApp sdk;
     GameObject* gate = nullptr;
 };
 

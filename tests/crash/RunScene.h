@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
 #include "level/GameManager.h"
 #include "riding/BodyTrigger.h"
 #include "riding/Motorcycle_Controller.h"
@@ -33,7 +33,7 @@ public:
     void Leave(engine::GameObject& zone);
     engine::Vector3 RiderPosition() const;
 
-    sdk_testing::SdkTestApp app;
+    testing_support::SdkTestApp app;
     game::GameManager* manager = nullptr;
     game::Motorcycle_Controller* bike = nullptr;
     game::BodyTrigger* rider = nullptr;

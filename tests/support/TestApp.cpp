@@ -37,8 +37,9 @@ std::filesystem::path RepoContent() {
     return STUNTBIKE_CONTENT_DIR;
 }
 
-TestApp::TestApp(std::filesystem::path contentDir) {
+TestApp::TestApp(std::filesystem::path contentDir, nlohmann::json settings) {
     engine::AppOptions options;
+    options.settings = std::move(settings);
     options.contentDir = contentDir.empty() ? content.path() : contentDir;
     options.dataDir = data.path();
     app = std::make_unique<engine::Application>(options);

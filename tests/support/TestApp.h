@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
 
 namespace testing_support {
@@ -25,9 +27,9 @@ private:
 // The repository's content folder: STUNTBIKE_CONTENT when set, else the one this checkout was built from.
 std::filesystem::path RepoContent();
 
-// An Application over a content folder with its own temporary data folder.
+// An Application over a content folder with its own temporary data folder, and the given settings.
 struct TestApp {
-    explicit TestApp(std::filesystem::path contentDir = {});
+    explicit TestApp(std::filesystem::path contentDir = {}, nlohmann::json settings = nlohmann::json::object());
     TempDir data;
     TempDir content;  // used when no content folder was given
     std::unique_ptr<engine::Application> app;

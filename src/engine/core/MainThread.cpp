@@ -9,6 +9,11 @@ void MainThreadQueue::Post(std::function<void()> work) {
     queue_.push_back(std::move(work));
 }
 
+size_t MainThreadQueue::pendingCount() {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
 void MainThreadQueue::RunPending() {
     std::vector<std::function<void()>> batch;
     {

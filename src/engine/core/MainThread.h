@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -12,6 +13,8 @@ class MainThreadQueue {
 public:
     void Post(std::function<void()> work);
     void RunPending();
+    // Work posted and not yet run.
+    size_t pendingCount();
 
 private:
     std::mutex mutex_;

@@ -14,44 +14,6 @@
 
 namespace houseads_test {
 
-class LogCapture::Sink final : public spdlog::sinks::base_sink<std::mutex> {
-public:
-    std::vector<std::string> lines() {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-protected:
-    void sink_it_(const spdlog::details::log_msg& message) override {
-        lines_.emplace_back(message.payload.begin(), message.payload.end());
-    }
-    void flush_() override {}
-
-private:
-    std::vector<std::string> lines_;
-};
-
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { spdlog::default_logger()->sinks().push_back(sink_); }
-
-LogCapture::~LogCapture() {
-    auto& sinks = spdlog::default_logger()->sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-}
-
-std::vector<std::string> LogCapture::lines() const { return sink_->lines(); }
-
-bool LogCapture::Contains(const std::string& line) const { return Count(line) > 0; }
-
-int LogCapture::Count(const std::string& line) const {
-    const auto all = lines();
-    return static_cast<int>(std::count(all.begin(), all.end(), line));
-}
-
-int LogCapture::CountStartingWith(const std::string& start) const {
-    const auto all = lines();
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const std::string& line) { return line.starts_with(start); }));
-}
-
 std::string Document(const std::vector<Attributes>& elements) {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<HouseAds>\n";
     for (const Attributes& attributes : elements) {

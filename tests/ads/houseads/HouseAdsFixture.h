@@ -14,26 +14,13 @@
 
 #include "LoopbackHttpServer.h"
 #include "engine/core/Application.h"
+#include "support/LogCapture.h"
 #include "support/TestApp.h"
+#include "support/LogCapture.h"
 
 namespace houseads_test {
 
 constexpr const char* kPassPhrase = "TestPhrase12345";
-
-// Lines logged while it lives.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    std::vector<std::string> lines() const;
-    bool Contains(const std::string& line) const;
-    int Count(const std::string& line) const;
-    int CountStartingWith(const std::string& start) const;
-
-private:
-    class Sink;
-    std::shared_ptr<Sink> sink_;
-};
 
 // An "ADDIDs" element from attribute names and values.
 using Attributes = std::map<std::string, std::string>;
@@ -76,7 +63,7 @@ protected:
     testing_support::TempDir content_;
     testing_support::TempDir data_;
     testing_support::LoopbackHttpServer server_;
-    LogCapture log_;
+    testing_support::LogCapture log_;
     std::unique_ptr<engine::Application> app_;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/input/InputScript.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -168,16 +169,13 @@ TEST(InputScript, CommentsAndBlankLinesAreSkipped) {
 }
 
 TEST(InputScript, FileErrorsNameTheFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "stuntbike-inputscript-test";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "demo.inputs";
-    std::ofstream(file) << "1 throttle down\n2 wheelie\n";
+    const testing_support::TempDir dir;
+    const auto file = dir.Write("demo.inputs", "1 throttle down\n2 wheelie\n");
     EXPECT_THAT([&] { engine::LoadInputScript(file); },
                 testing::ThrowsMessage<InputScriptError>(
                     testing::StartsWith(file.string() + " line 2: unknown verb \"wheelie\"")));
-    EXPECT_THAT([&] { engine::LoadInputScript(dir / "missing.inputs"); },
+    EXPECT_THAT([&] { engine::LoadInputScript(dir.path() / "missing.inputs"); },
                 testing::ThrowsMessage<InputScriptError>(testing::HasSubstr("cannot open")));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

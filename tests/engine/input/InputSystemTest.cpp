@@ -14,21 +14,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "support/FocusProbe.h"
+#include "support/TestApp.h"
 
 namespace {
 
-// Writes down what the game would see: the focus and pause notifications.
-class FocusProbe : public engine::Behaviour {
-    ENGINE_COMPONENT(FocusProbe)
-  public:
-    std::vector<std::string> heard;
+using testing_support::FocusProbe;
 
-  protected:
-    void OnApplicationFocus(bool focus) override { heard.push_back(focus ? "focus gained" : "focus lost"); }
-    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
-};
-
-ENGINE_REGISTER_COMPONENT(FocusProbe, engine::Behaviour) {}
 
 class InputSystemTest : public testing::Test {
   protected:
@@ -37,17 +29,12 @@ class InputSystemTest : public testing::Test {
         // As the program does at start-up, so that the first frame's events count.
         engine::InputSystem::Of(app_);
     }
-    ~InputSystemTest() override {
-        engine::Screen::SetSize(1280, 720);
-        std::filesystem::remove_all(dir_);
-    }
+    ~InputSystemTest() override { engine::Screen::SetSize(1280, 720); }
 
     engine::AppOptions Options() {
-        dir_ = std::filesystem::temp_directory_path() / ("stuntbike-input-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
         engine::AppOptions o;
-        o.contentDir = dir_;
-        o.dataDir = dir_;
+        o.contentDir = dir_.path();
+        o.dataDir = dir_.path();
         o.settings = {{"tiltSource", "keys"}};
         return o;
     }
@@ -63,7 +50,7 @@ class InputSystemTest : public testing::Test {
         return seen;
     }
 
-    std::filesystem::path dir_;
+    testing_support::TempDir dir_;
     engine::Application app_;
 };
 

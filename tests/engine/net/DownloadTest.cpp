@@ -110,10 +110,11 @@ TEST(DownloadTest, TheResultArrivesOnlyWithAFrame) {
     LoopbackHttpServer server;
     server.Serve("/file", "bytes");
     const Download download = Download::Get(server.Url("/file"));
+    // Wait until the download thread has posted the result for the main thread.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (server.Requests("/file") == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    while (app->mainThread().pendingCount() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GT(app->mainThread().pendingCount(), 0u) << "the transfer never finished";
     EXPECT_FALSE(download.done()) << "handed over outside the main thread's frame";
     ASSERT_TRUE(StepUntilDone(*app, download));
     EXPECT_EQ(download.result().text(), "bytes");

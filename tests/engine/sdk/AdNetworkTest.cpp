@@ -7,12 +7,12 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/FullScreenAd.h"
 #include "engine/sdk/MobileAds.h"
-#include "engine/sdk/support/FocusProbe.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/FocusProbe.h"
+#include "support/SdkTestApp.h"
 
 using namespace engine::sdk;
-using sdk_testing::FocusProbe;
-using sdk_testing::SdkTestApp;
+using testing_support::FocusProbe;
+using testing_support::SdkTestApp;
 using testing::ElementsAre;
 
 namespace {
@@ -242,14 +242,14 @@ TEST_P(AdFocus, TheGameLosesFocusUnderAFullScreenAdAndGetsItBackWhenTheAdGoes) {
     Load(ad);
     ad.Show();
     app->RunFrames(1);
-    EXPECT_THAT(probe->heard, ElementsAre(false));
+    EXPECT_THAT(probe->heard, ElementsAre("focus lost"));
     app->RunFor(0.5);
-    EXPECT_THAT(probe->heard, ElementsAre(false)) << "once for the whole ad";
+    EXPECT_THAT(probe->heard, ElementsAre("focus lost")) << "once for the whole ad";
     GetParam().leave(ad);
     app->RunFrames(1);
-    EXPECT_THAT(probe->heard, ElementsAre(false, true));
+    EXPECT_THAT(probe->heard, ElementsAre("focus lost", "focus gained"));
     app->RunFrames(3);
-    EXPECT_THAT(probe->heard, ElementsAre(false, true));
+    EXPECT_THAT(probe->heard, ElementsAre("focus lost", "focus gained"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,7 +265,7 @@ TEST_F(AdFocus, AnAdGoneBeforeTheNextFrameStillTakesTheFocusAndGivesItBack) {
     ad.Show();
     AdNetwork::Current()->CloseFullScreen();
     app->RunFrames(1);
-    EXPECT_THAT(probe->heard, ElementsAre(false, true));
+    EXPECT_THAT(probe->heard, ElementsAre("focus lost", "focus gained"));
 }
 
 TEST_F(AdFocus, AnAdThatDoesNotShowLeavesTheFocusAlone) {

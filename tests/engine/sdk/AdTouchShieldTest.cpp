@@ -8,7 +8,7 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/BannerView.h"
 #include "engine/sdk/FullScreenAd.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -51,7 +51,7 @@ protected:
     }
     bool shown() { return AdNetwork::Current()->fullScreen().has_value(); }
 
-    sdk_testing::SdkTestApp app;
+    testing_support::SdkTestApp app;
     AdRecorder recorder;
     int gameClicks = 0;
 };

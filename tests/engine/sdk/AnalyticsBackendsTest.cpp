@@ -7,11 +7,12 @@
 #include "engine/sdk/Firebase.h"
 #include "engine/sdk/Flurry.h"
 #include "engine/sdk/GameAnalytics.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
+#include "support/LogCapture.h"
 
 using namespace engine::sdk;
-using sdk_testing::LogCapture;
-using sdk_testing::SdkTestApp;
+using testing_support::LogCapture;
+using testing_support::SdkTestApp;
 using testing::ElementsAre;
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/BannerView.h"
 #include "engine/sdk/FullScreenAd.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
 
 using namespace engine::sdk;
-using sdk_testing::SdkTestApp;
+using testing_support::SdkTestApp;
 using testing::ElementsAre;
 
 namespace {

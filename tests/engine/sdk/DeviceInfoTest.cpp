@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdk/DeviceInfo.h"
-#include "engine/sdk/support/SdkTestApp.h"
+#include "support/SdkTestApp.h"
 
 using namespace engine::sdk;
-using sdk_testing::SdkTestApp;
+using testing_support::SdkTestApp;
 
 TEST(DeviceInfo, ReportsThisMachineUnlessTheSettingsStandForAnotherDevice) {
     {

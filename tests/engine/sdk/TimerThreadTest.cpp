@@ -26,11 +26,12 @@ TEST(TimerThread, RunsWorkOnItsOwnThreadOnceAPublishedClockReachesIt) {
 
 TEST(TimerThread, WorkDueAtOnceWaitsForTheNextPublication) {
     TimerThread timers("test");
-    timers.AdvanceTo(1.0);
     std::atomic<bool> ran{false};
-    timers.Schedule(0.0, [&] { ran = true; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    EXPECT_FALSE(ran) << "work ran between two frames";
+    // While the publication's work runs, another thread schedules work due at once; the timer thread
+    // looks at its queue again before the publication ends, so running it early would show here.
+    timers.Schedule(0.0, [&] { std::thread([&] { timers.Schedule(0.0, [&] { ran = true; }); }).join(); });
+    timers.AdvanceTo(1.0);
+    EXPECT_FALSE(ran) << "work ran before the next frame";
     timers.AdvanceTo(1.0);
     EXPECT_TRUE(ran);
 }

@@ -10,13 +10,14 @@
 #include <thread>
 
 #include "StoreTestSupport.h"
+#include "support/TestApp.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
 std::string numberedKey(int number) {
     return "value" + std::to_string(number);
@@ -62,7 +63,7 @@ int writeUntilKilled(const fs::path& file, int first, std::chrono::microseconds 
 }
 
 TEST(KeyValueStoreDurabilityTest, KillingTheWriterLosesNoWriteThatReturned) {
-    const TempFolder folder;
+    const TempDir folder;
     const fs::path file = folder.path() / "prefs.db";
     std::mt19937 random(static_cast<unsigned>(testing::UnitTest::GetInstance()->random_seed()));
     std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
@@ -81,7 +82,7 @@ TEST(KeyValueStoreDurabilityTest, KillingTheWriterLosesNoWriteThatReturned) {
 
 // After Save() every value is in the database file itself, not only in its write-ahead log.
 TEST(KeyValueStoreDurabilityTest, SaveLeavesEveryValueInTheDatabaseFile) {
-    const TempFolder folder;
+    const TempDir folder;
     const fs::path file = folder.path() / "prefs.db";
     const fs::path copy = folder.path() / "copy" / "prefs.db";
     KeyValueStore store(file);
@@ -100,7 +101,7 @@ TEST(KeyValueStoreDurabilityTest, SaveLeavesEveryValueInTheDatabaseFile) {
 // holds all of the result or none of it.
 TEST(KeyValueStoreDurabilityTest, ABatchReachesTheFileWholeOrNotAtAll) {
     for (const bool batchEnded : {false, true}) {
-        const TempFolder folder;
+        const TempDir folder;
         const fs::path file = folder.path() / "prefs.db";
         KeyValueStore(file).SetInt("Coins", 100);
         const pid_t child = fork();

@@ -15,6 +15,8 @@
 #include <optional>
 
 #include "StoreTestSupport.h"
+#include "support/TestApp.h"
+#include "support/LogCapture.h"
 #include "engine/storage/Sqlite.h"
 
 namespace engine {
@@ -25,13 +27,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 using testing_support::LogCapture;
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
 class KeyValueStoreTest : public testing::Test {
   protected:
     KeyValueStore open() const { return KeyValueStore(file); }
 
-    TempFolder folder;
+    TempDir folder;
     std::filesystem::path file = folder.path() / "prefs.db";
 };
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "support/TestApp.h"
+#include "support/LogCapture.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Sqlite.h"
 
@@ -21,7 +23,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::StartsWith;
 using testing_support::LogCapture;
-using testing_support::TempFolder;
+using testing_support::TempDir;
 using testing_support::Unwritable;
 
 std::string readBytes(const fs::path& file) {
@@ -76,7 +78,7 @@ void PrintTo(const DamagedFile& damage, std::ostream* out) {
 class KeyValueStoreUnusableFileTest : public testing::TestWithParam<DamagedFile> {};
 
 TEST_P(KeyValueStoreUnusableFileTest, IsMovedAsideWithAWarningAndTheStoreStartsEmpty) {
-    const TempFolder folder;
+    const TempDir folder;
     const fs::path file = folder.path() / "prefs.db";
     GetParam().write(file);
     const std::string original = readBytes(file);
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Damaged, KeyValueStoreUnusableFileTest,
 
 // A process killed while creating the file can leave it empty; that is a new store, not damage.
 TEST(KeyValueStoreRecoveryTest, EmptyFileIsANewStore) {
-    const TempFolder folder;
+    const TempDir folder;
     const fs::path file = folder.path() / "prefs.db";
     writeBytes(file, "");
     const LogCapture log;
@@ -117,7 +119,7 @@ TEST(KeyValueStoreRecoveryTest, EmptyFileIsANewStore) {
 }
 
 TEST(KeyValueStoreRecoveryTest, MissingFolderIsCreated) {
-    const TempFolder folder;
+    const TempDir folder;
     const fs::path file = folder.path() / "data" / "stuntbike" / "prefs.db";
     KeyValueStore(file).SetInt("Coins", 1);
     EXPECT_EQ(KeyValueStore(file).GetInt("Coins"), 1);
@@ -133,14 +135,14 @@ void expectStoreErrorNaming(const fs::path& file, const fs::path& folder) {
 }
 
 TEST(KeyValueStoreRecoveryTest, FolderInsideARegularFileThrowsStoreErrorNamingIt) {
-    const TempFolder folder;
+    const TempDir folder;
     writeBytes(folder.path() / "file", "not a folder");
     const fs::path data = folder.path() / "file" / "data";
     expectStoreErrorNaming(data / "prefs.db", data);
 }
 
 TEST(KeyValueStoreRecoveryTest, ReadOnlyFolderThrowsStoreErrorNamingIt) {
-    const TempFolder folder;
+    const TempDir folder;
     const fs::path data = folder.path() / "data";
     fs::create_directory(data);
     const Unwritable readOnly(data);
@@ -150,7 +152,7 @@ TEST(KeyValueStoreRecoveryTest, ReadOnlyFolderThrowsStoreErrorNamingIt) {
 
 // Progress that cannot be saved is found out when the game starts, not after a level played for nothing.
 TEST(KeyValueStoreRecoveryTest, ReadOnlyFileThrowsStoreErrorNamingIt) {
-    const TempFolder folder;
+    const TempDir folder;
     const fs::path file = folder.path() / "prefs.db";
     KeyValueStore(file).SetInt("Coins", 100);
     const Unwritable readOnly(file);
@@ -159,7 +161,7 @@ TEST(KeyValueStoreRecoveryTest, ReadOnlyFileThrowsStoreErrorNamingIt) {
 }
 
 TEST(KeyValueStoreRecoveryTest, ALinkToNothingIsRefusedAndNothingClaimsToHaveMoved) {
-    const TempFolder folder;
+    const TempDir folder;
     const fs::path file = folder.path() / "prefs.db";
     fs::create_symlink(folder.path() / "unmounted" / "prefs.db", file);
     const LogCapture log;

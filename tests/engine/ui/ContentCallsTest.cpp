@@ -148,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "no object at \"/Nowhere\""}));
 
 TEST_F(UIContentCalls, ImagesShowContentPngs) {
-    std::filesystem::create_directories(dir_ / "ui");
+    std::filesystem::create_directories(dir_.path() / "ui");
     const unsigned char pixels[] = {255, 0, 0, 255, 0, 255, 0, 255};
-    ASSERT_TRUE(stbi_write_png((dir_ / "ui/dot.png").c_str(), 2, 1, 4, pixels, 8));
+    ASSERT_TRUE(stbi_write_png((dir_.path() / "ui/dot.png").c_str(), 2, 1, 4, pixels, 8));
     WriteContent("scenes/Icon.json",
                  R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Icon", "components": [{"type": "Image", "sprite": "ui/dot.png", "imageType": "Filled"}]}]}]})");

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "support/TestApp.h"
 
 namespace uitest {
 
@@ -26,25 +27,19 @@ class UiTest : public testing::Test {
         engine::InputEvents::Drain();
         engine::InputSystem::Of(app_);
     }
-    ~UiTest() override {
-        engine::Screen::SetSize(1280, 720);
-        std::filesystem::remove_all(dir_);
-    }
+    ~UiTest() override { engine::Screen::SetSize(1280, 720); }
 
     engine::AppOptions Options() {
         engine::Screen::SetSize(1280, 720);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("stuntbike-ui-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_ / "scenes");
+        std::filesystem::create_directories(dir_.path() / "scenes");
         engine::AppOptions o;
-        o.contentDir = dir_;
-        o.dataDir = dir_;
+        o.contentDir = dir_.path();
+        o.dataDir = dir_.path();
         return o;
     }
 
     void WriteContent(const std::string& relative, const std::string& text) {
-        std::ofstream(dir_ / relative) << text;
+        dir_.Write(relative, text);
     }
 
     engine::GameObject* MakeCanvas(int sortingOrder = 0) {
@@ -86,7 +81,7 @@ class UiTest : public testing::Test {
     void Up(int pointer, float x, float y) { Pointer(engine::InputEvent::Type::PointerUp, pointer, x, y); }
     void Frame() { app_.Step(1.0 / 60.0); }
 
-    std::filesystem::path dir_;
+    testing_support::TempDir dir_;
     engine::Application app_;
 };
 

@@ -1,4 +1,3 @@
-// The platform services live beside the renderer in src/engine/platform; their tests sit here with it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
