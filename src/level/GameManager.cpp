@@ -50,6 +50,9 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("claimedRewardText", &GameManager::claimedRewardText);
     t.field("completeeeComp", &GameManager::completeeeComp);
     t.field("staticAdComp", &GameManager::staticAdComp);
+    t.field("tutorialScreen", &GameManager::tutorialScreen);
+    t.field("splash", &GameManager::splash);
+    t.field("Waterrr", &GameManager::Waterrr);
     t.field("throttleButton", &GameManager::throttleButton);
     t.field("brakeButton", &GameManager::brakeButton);
     t.field("pauseButton", &GameManager::pauseButton);
@@ -112,7 +115,10 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.method("ShowFailAd", &GameManager::ShowFailAd);
     t.method("Buttonsargs", &GameManager::Buttonsargs);
     t.method("gameHault", &GameManager::gameHault);
+    t.method("EnableTutoraialObjects", &GameManager::EnableTutoraialObjects);
+    t.method("DisableTutoraialObjects", &GameManager::DisableTutoraialObjects);
     t.method("EnableBrakeTutorialControls", &GameManager::EnableBrakeTutorialControls);
+    t.method("DisableBrakeTutorialControls", &GameManager::DisableBrakeTutorialControls);
     t.method("EnableInAirTutorial", &GameManager::EnableInAirTutorial);
     t.method("EnableInAirRightButtonTutorial", &GameManager::EnableInAirRightButtonTutorial);
     t.method("DisableInAirRightButtonTutorial", &GameManager::DisableInAirRightButtonTutorial);
@@ -131,6 +137,8 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.method("WaitForSeondsssFail", &GameManager::WaitForSeondsssFail);
     t.method("levelFailed", &GameManager::levelFailed);
     t.method("tutorialFunction", &GameManager::tutorialFunction);
+    t.method("GameManagerTutorialEnable", &GameManager::GameManagerTutorialEnable);
+    t.method("tutttt", &GameManager::tutttt);
     t.method("levelOne", &GameManager::levelOne);
     t.method("levelTwo", &GameManager::levelTwo);
     t.method("levelThree", &GameManager::levelThree);

@@ -61,6 +61,11 @@ public:
     engine::Ref<engine::GameObject> claimedRewardText;
     engine::Ref<engine::GameObject> completeeeComp;
     engine::Ref<engine::GameObject> staticAdComp;
+    // Basic-controls lesson: child 0 holds the instruction text in its child 0, child 1 the
+    // pointing hints (animator booleans "throttle", "brake", "tilt", "jump"), child 2 the tilt picture.
+    engine::Ref<engine::GameObject> tutorialScreen;
+    engine::Ref<engine::GameObject> splash;  // the water splash a water zone copies
+    engine::Ref<engine::GameObject> Waterrr;
     // HUD controls.
     engine::Ref<engine::GameObject> throttleButton;
     engine::Ref<engine::GameObject> brakeButton;
@@ -190,7 +195,10 @@ public:
     void gameHault();
 
     // Training locks: which HUD buttons take presses while a lesson waits.
+    void EnableTutoraialObjects();
+    void DisableTutoraialObjects();
     void EnableBrakeTutorialControls();
+    void DisableBrakeTutorialControls();
     void EnableInAirTutorial();
     void EnableInAirRightButtonTutorial();
     void DisableInAirRightButtonTutorial();
@@ -210,7 +218,12 @@ public:
     void CheckLevelFail();
     void WaitForSeondsssFail();
     void levelFailed();
+    // Begins (true) or completes (false) the first basic-controls step not yet done.
     void tutorialFunction(bool start);
+    void GameManagerTutorialEnable();
+    void tutttt();
+    // A lesson stands still until its one open control is used; nothing else may unfreeze it.
+    bool LessonWaits() const;
 
     // Results: the completion panel, its count-up and the double-coins offer.
     // A finished run's result, decided and saved when the completion panel opens; the count-up shows it.
@@ -299,6 +312,8 @@ private:
         bool jump, right, left, throttle, brake, pause;
     };
     void SetButtonsInteractable(const ButtonLocks& open);
+    void BeginLessonStep();
+    void CompleteLessonStep();
     void ApplyControlSchemeToBike();
     // Start sequence.
     int ChosenBike() const;

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"
+#include "level/BikeBody.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace game {
@@ -9,18 +10,10 @@ namespace game {
 namespace {
 
 // The bike's body becomes heavy and damped while a level object carries it.
-struct BodyPreset {
-    float mass, drag, angularDrag;
-};
-constexpr BodyPreset kCarried{50.0f, 6.0f, 6.0f};
-constexpr BodyPreset kRiding{2.0f, 1.0f, 2.5f};
+constexpr BodyTuning kCarried{.mass = 50.0f, .drag = 6.0f, .angularDrag = 6.0f};
+constexpr BodyTuning kRiding{.mass = 2.0f, .drag = 1.0f, .angularDrag = 2.5f};
 
-void ApplyToBike(const BodyPreset& preset) {
-    engine::Rigidbody& body = *Motorcycle_Controller::instance.get()->body;
-    body.mass = preset.mass;
-    body.drag = preset.drag;
-    body.angularDrag = preset.angularDrag;
-}
+void ApplyToBike(const BodyTuning& tuning) { SetBody(ActiveBikeBody(), tuning); }
 
 }  // namespace
 
@@ -54,7 +47,5 @@ void GameManager::EnaableControlLevel11() {
     HUDPanel->SetActive(true);
     ApplyToBike(kRiding);
 }
-
-void GameManager::tutorialFunction(bool start) { isTutorialInProgress = start; }
 
 }  // namespace game

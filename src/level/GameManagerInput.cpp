@@ -7,12 +7,19 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
-#include "level/BrakeTutorialEnable.h"
+#include "level/tutorials/BrakeTutorialEnable.h"
 #include "level/GameManager.h"
+<<<<<<< HEAD
 #include "level/TutorialInAirLevel3Enabled.h"
 #include "level/disableTutorial.h"
 #include "level/hideGameObject.h"
 #include "menus/levelselect/Level_Selection.h"
+=======
+#include "level/tutorials/TutorialInAirLevel3Enabled.h"
+#include "level/tutorials/disableTutorial.h"
+#include "level/tutorials/hideGameObject.h"
+#include "menus/levelselect/Level_Selection.h"
+>>>>>>> main
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"
 
@@ -25,6 +32,10 @@ using engine::Time;
 namespace {
 
 bool showing(const engine::Ref<GameObject>& popup) { return popup->activeInHierarchy(); }
+
+bool interactable(const engine::Ref<GameObject>& button) {
+    return Required(button->GetComponent<engine::Button>(), "a HUD button's Button").interactable;
+}
 
 }  // namespace
 
@@ -143,9 +154,28 @@ void GameManager::SetButtonsInteractable(const ButtonLocks& open) {
         Required(button->GetComponent<engine::Button>(), "a HUD button's Button").interactable = interactable;
 }
 
+// The race lesson leaves the throttle as it is: the player already rides with it.
+void GameManager::EnableTutoraialObjects() {
+    trainingLevelThreee->SetActive(true);
+    SetButtonsInteractable({.jump = false, .right = false, .left = false, .throttle = interactable(throttleButton),
+                            .brake = false, .pause = false});
+}
+
+void GameManager::DisableTutoraialObjects() {
+    SetButtonsInteractable({.jump = true, .right = true, .left = true, .throttle = interactable(throttleButton),
+                            .brake = true, .pause = true});
+    PlayerPrefs::SetInt("TutorialRace", 1);
+    disableTutorial::is3rdLevelTut = true;
+}
+
 void GameManager::EnableBrakeTutorialControls() {
     if (!brakeTrainingLevelSeven->activeSelf()) brakeTrainingLevelSeven->SetActive(true);
     SetButtonsInteractable({.jump = false, .right = false, .left = false, .throttle = false, .brake = true, .pause = false});
+}
+
+void GameManager::DisableBrakeTutorialControls() {
+    brakeTrainingLevelSeven->SetActive(false);
+    SetButtonsInteractable({.jump = true, .right = true, .left = true, .throttle = true, .brake = true, .pause = true});
 }
 
 void GameManager::EnableInAirTutorial() {

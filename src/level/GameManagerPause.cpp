@@ -22,6 +22,8 @@ engine::AudioSource* bikeEngineAudio() {
 }  // namespace
 
 void GameManager::Pause() {
+    // A waiting lesson is already still; a pause would hand "Resume" a way around its one control.
+    if (LessonWaits()) return;
     if (gamePlayeAudio) gamePlayeAudio->Stop();
     engine::AudioListener::pause = true;
     RandomGameIcon();
@@ -38,7 +40,7 @@ void GameManager::Pause() {
 void GameManager::gameHault() { engine::Time::SetTimeScale(0.0f); }
 
 void GameManager::Resume() {
-    engine::Time::SetTimeScale(1.0f);
+    if (!LessonWaits()) engine::Time::SetTimeScale(1.0f);
     LoadInterstitialIfAny();
     if (MainMenu::musiconoff) {
         if (gamePlayeAudio) gamePlayeAudio->Play();
@@ -58,7 +60,7 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
         engine::Time::SetTimeScale(0.0f);  // the run stands still while the player is away
         return;
     }
-    if (isFirstTime || IsShown(LevelPausePanel)) return;
+    if (isFirstTime || IsShown(LevelPausePanel) || LessonWaits()) return;
     engine::Time::SetTimeScale(1.0f);
     Invoke("ReturnedFromFocused", 0.5f);
 }

@@ -19,8 +19,13 @@
 #include "level/GameObjectSwitch.h"
 #include "level/LevelRun.h"
 #include "level/RespawnPlacement.h"
+<<<<<<< HEAD
 #include "level/TutorialInAirLevel3Enabled.h"
 #include "menus/levelselect/Level_Selection.h"
+=======
+#include "level/tutorials/TutorialInAirLevel3Enabled.h"
+#include "menus/levelselect/Level_Selection.h"
+>>>>>>> main
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"
 #include "riding/Motorcycle_Controller.h"
@@ -78,6 +83,7 @@ void GameManager::Awake() {
     if (!objects.empty() && objects.front())
         if (auto* animator = objects.front()->transform()->parent()->gameObject()->GetComponent<engine::Animator>())
             animator->SetEnabled(false);
+    Invoke("tutttt", 2.0f);
     RandomGameIcon();
     SetVolumes();
     mediationHandler = MediationHandler::Find();

@@ -10,7 +10,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "level/GameManager.h"
+<<<<<<< HEAD
 #include "menus/levelselect/Level_Selection.h"
+=======
+#include "level/tutorials/checkTrigger.h"
+#include "menus/levelselect/Level_Selection.h"
+>>>>>>> main
 #include "riding/CrashProcedure.h"
 #include "riding/Launches.h"
 #include "riding/LevelObjectParts.h"
@@ -103,7 +108,8 @@ void collide::OnTriggerEnter(engine::Collider& other) {
         Required(cameraSmooth->GetComponent<SmoothFollow>(), "the rig's follow camera").target =
             bike->transform();
         Required(cameraSmooth->GetComponent<engine::Animator>(), "the rig's animator").SetEnabled(true);
-        // The jump's checkTrigger component is switched off here once that component exists.
+        if (checkTrigger)
+            if (auto* launch = checkTrigger->GetComponent<game::checkTrigger>()) launch->SetEnabled(false);
         Invoke("switchCamAfterFeweSec", 0.1f);
     } else if (zone.CompareTag("breakWithWeals")) {
         Motorcycle_Controller::isControllable = false;

@@ -90,11 +90,12 @@ TEST_F(CommandLine, UntilCompleteStopsOnceTheResultsArePaid) {
 
 TEST_F(CommandLine, ARespawnIsCountedAndRatesNoStars) {
     const auto script = data.Write("crash.inputs", "0.5 throttle down\n0.5 left down\n");
-    const Result r = RunGame(common() + "--level 1 --inputs '" + script.string() + "' --until 8 --report -");
+    // Level 3: its first lesson is far from the start, so nothing stops the ride before the fall.
+    const Result r = RunGame(common() + "--level 3 --inputs '" + script.string() + "' --until 8 --report -");
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = testing_support::ReportIn(r.output);
     EXPECT_EQ(report["respawns"], 1) << report.dump(2);
-    EXPECT_EQ(EventsStartingWith(report, "Respawned_"), std::vector<std::string>{"Respawned_LV_01_CP_00"});
+    EXPECT_EQ(EventsStartingWith(report, "Respawned_"), std::vector<std::string>{"Respawned_LV_03_CP_00"});
     EXPECT_FALSE(report.contains("stars"));
     EXPECT_EQ(report["coins_delta"], 0);
 }

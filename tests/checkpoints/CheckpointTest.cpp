@@ -36,6 +36,7 @@ struct GateRide {
     explicit GateRide(const char* scene = "GamePlayScene")
         : sdk(nlohmann::json::object(), testing_support::RepoContent()) {
         game::Level_Selection::levelindex = std::string(scene) == "GamePlayScene" ? 2 : 0;
+        engine::PlayerPrefs::SetInt("TutorialRace", 1);  // the race lesson, seen before, stops nothing
         engine::InputSystem::Of(sdk.app()).Play(engine::ParseInputScript("0.1 throttle down"));
         sdk->scenes().LoadNow(scene);
         gate = GameObject::Create("Gate");

@@ -69,12 +69,13 @@ TEST_F(LevelRun, ARideWithoutInputsIsStillRunningWhenTimeIsUp) {
 
 TEST_F(LevelRun, StopsAtTheCrashAndReportsItsEvents) {
     const auto script = data.Write("crash.inputs", "0.5 throttle down\n0.5 left down\n");
-    const Result r = RunGame(common() + "--level 1 --inputs '" + script.string() + "' --until crash --report -");
+    // Level 3: its first lesson is far from the start, so nothing stops the ride before the fall.
+    const Result r = RunGame(common() + "--level 3 --inputs '" + script.string() + "' --until crash --report -");
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = ReportIn(r.output);
     EXPECT_EQ(report["outcome"], "crashed") << report.dump(2);
     EXPECT_EQ(FunnelEvents(report),
-              (nlohmann::json{"Started_LV_01", "Failed_LV_01_CP_00", "Failed_LV1empty"}));
+              (nlohmann::json{"Started_LV_03", "Failed_LV_03_CP_00", "Failed_LV3empty"}));
 }
 
 TEST_F(LevelRun, RefusesALevelOrBikeTheSceneDoesNotHave) {

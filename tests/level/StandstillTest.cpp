@@ -54,7 +54,7 @@ TEST(Standstill, LosingFocusFreezesTheClockAndTheBikeUntilItComesBack) {
 }
 
 TEST(Standstill, AfterACrashTheThrottleLeavesTheClockStoppedUntilTheRespawnedRunStartsIt) {
-    GameplayScene scene(1);
+    GameplayScene scene(3);  // no lesson near its start
     scene.Play("0 throttle down\n0 left down\n");  // over backwards
     for (int frame = 0; frame < 600 && !Motorcycle_Controller::crash; ++frame) scene.Frames(1);
     ASSERT_TRUE(Motorcycle_Controller::crash);
@@ -64,7 +64,7 @@ TEST(Standstill, AfterACrashTheThrottleLeavesTheClockStoppedUntilTheRespawnedRun
         if (GameManager* run = GameManager::instance.get().get()) run->isThrottledefine(true);
         scene.Frames(1);
     }
-    ASSERT_EQ(game::CustomAnalytics::sent->back(), "Respawned_LV_01_CP_00");
+    ASSERT_EQ(game::CustomAnalytics::sent->back(), "Respawned_LV_03_CP_00");
     scene.Frames(30);
     EXPECT_EQ(GameManager::currentTimer, stopped);
 

@@ -4,10 +4,10 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "level/BrakeTutorialEnable.h"
-#include "level/TutorialInAirLevel3Enabled.h"
-#include "level/disableTutorial.h"
-#include "level/hideGameObject.h"
+#include "level/tutorials/BrakeTutorialEnable.h"
+#include "level/tutorials/TutorialInAirLevel3Enabled.h"
+#include "level/tutorials/disableTutorial.h"
+#include "level/tutorials/hideGameObject.h"
 #include "menus/levelselect/Level_Selection.h"
 
 namespace {

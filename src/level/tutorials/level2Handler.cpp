@@ -1,0 +1,42 @@
+#include "level/tutorials/level2Handler.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ConstantVelocityMover.h"
+#include "engine/core/GameObject.h"
+#include "level/tutorials/LaunchSkip.h"
+#include "riding/Motorcycle_Controller.h"
+#include "riding/Required.h"
+
+namespace game {
+
+namespace {
+
+void StartMoving(engine::GameObject& object) {
+    Required(object.GetComponent<engine::ConstantVelocityMover>(), "the mover of '" + object.name + "'")
+        .SetEnabled(true);
+}
+
+}  // namespace
+
+ENGINE_REGISTER_COMPONENT(level2Handler, engine::Behaviour) {
+    t.field("cameraStart", &level2Handler::cameraStart);
+    t.field("replaceAnimator", &level2Handler::replaceAnimator);
+}
+
+void level2Handler::OnEnable() { starting_ = !RespawnAtCheckpoint(); }
+
+void level2Handler::Update() {
+    if (!starting_) return;
+    Motorcycle_Controller* rider = Motorcycle_Controller::instance.get().get();
+    if (!rider) return;
+    starting_ = false;
+    bike = rider->gameObject();
+    rider->forMobile = false;
+    Required(cameraStart->GetComponent<engine::Animator>(), "the start camera's animator").runtimeAnimatorController =
+        replaceAnimator;
+    StartMoving(*cameraStart);
+    StartMoving(*bike);
+}
+
+}  // namespace game

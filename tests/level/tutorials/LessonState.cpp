@@ -1,0 +1,41 @@
+#include "LessonState.h"
+
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+
+namespace tutorials_test {
+
+namespace {
+
+// Shown, interactable and the top of what a touch on its centre meets.
+bool Pressable(const engine::Ref<engine::GameObject>& button) {
+    if (!button || !button->activeInHierarchy()) return false;
+    const auto* control = button->GetComponent<engine::Button>();
+    return control && control->interactable &&
+           engine::EventSystem::Of(engine::Application::current()).Reaches(*button);
+}
+
+}  // namespace
+
+LessonState Observe(const game::GameManager& run) {
+    LessonState state{engine::Time::timeScale(), {}};
+    const std::pair<const char*, const engine::Ref<engine::GameObject>*> buttons[] = {
+        {"throttle", &run.throttleButton}, {"brake", &run.brakeButton}, {"left", &run.leftButton},
+        {"right", &run.rightButton},       {"jump", &run.jumpButton},   {"pause", &run.pauseButton}};
+    for (const auto& [name, button] : buttons)
+        if (Pressable(*button)) state.open.insert(name);
+    return state;
+}
+
+std::string Describe(const LessonState& state) {
+    std::string text = "time scale " + std::to_string(state.timeScale) + ", open:";
+    for (const std::string& name : state.open) text += " " + name;
+    return text;
+}
+
+}  // namespace tutorials_test

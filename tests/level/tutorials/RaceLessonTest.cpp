@@ -1,0 +1,76 @@
+// Level 2's race lesson: once per installation the ride stops until the throttle is held.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "GameplayScene.h"
+#include "LessonState.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "level/tutorials/disableTutorial.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using engine::Time;
+using level_test::GameplayScene;
+using tutorials_test::Describe;
+using tutorials_test::Observe;
+
+void RunTo(GameplayScene& scene, float seconds) {
+    const int frames = static_cast<int>(std::lround((seconds - scene.app->time().realtime) * 60.0));
+    if (frames > 0) scene.Frames(frames);
+}
+
+const char* const kOverlay = "Panels/Training/Throttle";
+const char* const kHint = "Level02/RaceLesson/Hints/Arrow1";
+const std::set<std::string> kAll = {"throttle", "brake", "left", "right", "jump", "pause"};
+
+TEST(RaceLesson, TheRideGoesOnlyWhileTheThrottleIsHeldUntilTheLessonEnds) {
+    struct Moment {
+        float at;
+        float timeScale;
+        bool overlay, hints;
+        std::set<std::string> open;
+    };
+    const Moment moments[] = {
+        {1.5f, 1.0f, false, false, kAll},
+        {2.4f, 0.0f, true, true, {"throttle"}},   // the lesson's start: only the throttle takes touches
+        {2.6f, 0.0f, true, true, {"throttle"}},   // letting go while it waits changes nothing
+        {2.8f, 1.0f, false, true, {"throttle"}},  // held: the ride goes on
+        {3.6f, 0.0f, true, true, {"throttle"}},   // let go: it stops again
+        {3.9f, 1.0f, false, true, {"throttle"}},
+        {14.5f, 1.0f, false, true, kAll},  // past the lesson's end everything is open again
+    };
+    GameplayScene scene(2);
+    scene.Play("0.5 throttle down\n2.5 throttle up\n2.7 throttle down\n3.5 throttle up\n3.8 throttle down\n");
+    for (const Moment& m : moments) {
+        RunTo(scene, m.at);
+        const tutorials_test::LessonState seen = Observe(scene.manager());
+        EXPECT_EQ(seen.timeScale, m.timeScale) << "at " << m.at << ": " << Describe(seen);
+        EXPECT_EQ(seen.open, m.open) << "at " << m.at << ": " << Describe(seen);
+        EXPECT_EQ(GameplayScene::Shown(kOverlay), m.overlay) << "at " << m.at;
+        EXPECT_EQ(GameplayScene::Shown(kHint), m.hints) << "at " << m.at;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialRace"), 1);
+    EXPECT_TRUE(game::disableTutorial::is3rdLevelTut);
+}
+
+TEST(RaceLesson, IsShownOncePerInstallation) {
+    GameplayScene scene(2);
+    PlayerPrefs::SetInt("TutorialRace", 1);
+    scene.Load();
+    scene.Play("0.5 throttle down\n2.5 throttle up\n2.7 throttle down\n");
+    RunTo(scene, 2.4f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(GameplayScene::Shown(kOverlay));
+    EXPECT_EQ(Observe(scene.manager()).open, kAll);
+    // Two seconds in, the run also counts the lesson as over, so letting go never stops the ride.
+    EXPECT_TRUE(game::disableTutorial::is3rdLevelTut);
+    RunTo(scene, 2.6f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+}  // namespace
