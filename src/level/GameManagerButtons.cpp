@@ -17,15 +17,9 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/RunHelpers.h"
-<<<<<<< HEAD
-#include "level/disableTutorial.h"
-#include "level/hideGameObject.h"
-#include "menus/levelselect/Level_Selection.h"
-=======
 #include "level/tutorials/disableTutorial.h"
 #include "level/tutorials/hideGameObject.h"
 #include "menus/levelselect/Level_Selection.h"
->>>>>>> main
 #include "menus/MainMenu.h"
 
 namespace game {

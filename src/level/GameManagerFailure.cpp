@@ -22,13 +22,8 @@
 #include "engine/ui/RawImage.h"
 #include "level/GameManager.h"
 #include "level/RunHelpers.h"
-<<<<<<< HEAD
-#include "level/disableTutorial.h"
-#include "menus/levelselect/Level_Selection.h"
-=======
 #include "level/tutorials/disableTutorial.h"
 #include "menus/levelselect/Level_Selection.h"
->>>>>>> main
 #include "riding/Required.h"
 
 namespace game {

@@ -9,17 +9,10 @@
 #include "engine/ui/Button.h"
 #include "level/tutorials/BrakeTutorialEnable.h"
 #include "level/GameManager.h"
-<<<<<<< HEAD
-#include "level/TutorialInAirLevel3Enabled.h"
-#include "level/disableTutorial.h"
-#include "level/hideGameObject.h"
-#include "menus/levelselect/Level_Selection.h"
-=======
 #include "level/tutorials/TutorialInAirLevel3Enabled.h"
 #include "level/tutorials/disableTutorial.h"
 #include "level/tutorials/hideGameObject.h"
 #include "menus/levelselect/Level_Selection.h"
->>>>>>> main
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"
 

@@ -19,13 +19,8 @@
 #include "level/GameObjectSwitch.h"
 #include "level/LevelRun.h"
 #include "level/RespawnPlacement.h"
-<<<<<<< HEAD
-#include "level/TutorialInAirLevel3Enabled.h"
-#include "menus/levelselect/Level_Selection.h"
-=======
 #include "level/tutorials/TutorialInAirLevel3Enabled.h"
 #include "menus/levelselect/Level_Selection.h"
->>>>>>> main
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"
 #include "riding/Motorcycle_Controller.h"

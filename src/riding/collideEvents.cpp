@@ -10,12 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "level/GameManager.h"
-<<<<<<< HEAD
-#include "menus/levelselect/Level_Selection.h"
-=======
 #include "level/tutorials/checkTrigger.h"
 #include "menus/levelselect/Level_Selection.h"
->>>>>>> main
 #include "riding/CrashProcedure.h"
 #include "riding/Launches.h"
 #include "riding/LevelObjectParts.h"
