@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/EventLogWriter.h"
 #include "engine/sdk/GameAnalytics.h"
+#include "support/Meaning.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ void EventLogAppend(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(EventLogAppend)->Name("Ads/EventLogAppend");
+[[maybe_unused]] const bool eventLogAppendMeaning = bench_support::Meaning(
+    "Ads/EventLogAppend",
+    "what a frame pays to hand one line to an analytics back end");
 
 // One reported ad step: its name looked up, sent to GameAnalytics and Firebase.
 void ReportAdStep(benchmark::State& state) {
@@ -50,5 +54,8 @@ void ReportAdStep(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(ReportAdStep)->Name("Ads/ReportAdStep");
+[[maybe_unused]] const bool reportAdStepMeaning = bench_support::Meaning(
+    "Ads/ReportAdStep",
+    "one reported ad step: its name looked up, sent to GameAnalytics and Firebase");
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/SceneRegistry.h"
+#include "support/Meaning.h"
 
 namespace bench_core {
 
@@ -43,6 +44,9 @@ void Frame10000Behaviours(benchmark::State& state) {
     for (auto _ : state) app.Step(0.02);
 }
 BENCHMARK(Frame10000Behaviours)->Name("Core/Frame10000Behaviours")->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool frameBehavioursMeaning = bench_support::Meaning(
+    "Core/Frame10000Behaviours",
+    "one frame with one fixed step and 10,000 empty behaviours: the loop's own cost");
 
 // A scene of 5,000 objects in 500 groups, each with a component and a field,
 // parsed from its file and built from scratch each time.
@@ -75,6 +79,9 @@ void LoadScene5000Objects(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadScene5000Objects)->Name("Core/LoadScene5000Objects")->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool loadSceneObjectsMeaning = bench_support::Meaning(
+    "Core/LoadScene5000Objects",
+    "parsing and building a scene of 5,000 objects in 500 groups from its file");
 
 }  // namespace
 }  // namespace bench_core

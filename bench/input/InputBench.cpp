@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
+#include "support/Meaning.h"
 
 namespace {
 
@@ -20,5 +21,8 @@ void ParseHeldTouches(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ParseHeldTouches)->Name("Input/ParseHeldTouches")->Arg(2000)->Arg(8000)->Arg(20000)->Complexity();
+[[maybe_unused]] const bool parseHeldTouchesMeaning = bench_support::Meaning(
+    "Input/ParseHeldTouches",
+    "parsing a script of N touches held at once; must stay linear (see the complexity line)");
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "RideScene.h"
 #include "engine/core/Application.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/Meaning.h"
 
 namespace {
 
@@ -59,5 +60,9 @@ void RideStep(benchmark::State& state) {
     state.counters["axle_drift_median_m"] = median(drifts);
 }
 BENCHMARK(RideStep)->Name("Physics/RideStep")->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool rideStepMeaning = bench_support::Meaning(
+    "Physics/RideStep",
+    "one fixed step of the physics ride scene; the counters split the layer's own cost from Bullet's "
+    "stepping");
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Frame cost of the renderer on the showcase scene grown to 2,000 meshes at
-// 1280x720 off screen, and the time from process start to the first frame.
+// 1280x720 off screen, and the time from process start to the first drawn frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,12 +10,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/platform/Process.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/WindowSystem.h"
+#include "support/GameProcess.h"
+#include "support/Meaning.h"
 
 namespace {
 
@@ -69,18 +70,30 @@ void BM_ShowcaseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowcaseFrame)->Name("Render/ShowcaseFrame2000")->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Repetitions(5)->ReportAggregatesOnly(true);
+[[maybe_unused]] const bool showcaseMeaning = bench_support::Meaning(
+    "Render/ShowcaseFrame2000",
+    "main-thread time of one 1280x720 frame of the showcase grown to 2,000 meshes, on Mesa's no-op driver "
+    "(traversal, batching, GL submission; no rasterising)");
 
-// The game binary from start to the end of its first frame (and its exit).
+// The game binary from start to the end of its first drawn frame: the GL context, shaders and uploads.
 void BM_StartToFirstFrame(benchmark::State& state) {
-    const auto game = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "stuntbike";
-    const auto data = std::filesystem::temp_directory_path() / "stuntbike-render-bench";
+    const std::string picture = (std::filesystem::temp_directory_path() / "stuntbike-first-frame.png").string();
     for (auto _ : state) {
-        const auto output = engine::RunAndCapture({game.string(), "--headless", "--scene", "showcase", "--until", "0.016",
-                                                   "--data-dir", data.string(), "--content-dir", STUNTBIKE_CONTENT_DIR});
-        if (!output) state.SkipWithError("the game did not run");
+        const auto run =
+            bench_support::RunGame({"--headless", "--level", "1", "--screenshot", picture, "--at", "0"});
+        if (!run) return state.SkipWithError("the game did not run");
+        if (run->report.value("draw_calls", 0) <= 0) return state.SkipWithError("the first frame drew nothing");
+        state.SetIterationTime(run->report["startup_ms"]["total"].get<double>() / 1e3);
+        state.counters["child_cpu_ms"] = run->cpuSeconds * 1e3;
+        state.counters["draw_calls"] = run->report["draw_calls"];
     }
 }
-BENCHMARK(BM_StartToFirstFrame)->Name("Render/StartToFirstFrame")->Unit(benchmark::kMillisecond)->Iterations(10)
-    ->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_StartToFirstFrame)->Name("Render/StartToFirstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+[[maybe_unused]] const bool firstFrameMeaning = bench_support::Meaning(
+    "Render/StartToFirstFrame",
+    "headless level 1 with --screenshot --at 0: process start to the end of the first drawn frame (startup_ms.total "
+    "of the report), so the GL context, shaders and uploads count; child_cpu_ms is the child's CPU time. "
+    "Goal <= 150 ms");
 
 }  // namespace

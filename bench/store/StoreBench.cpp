@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/storage/KeyValueStore.h"
+#include "support/Meaning.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ void ReadInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("Star42"));
 }
 BENCHMARK(ReadInt)->Name("Store/ReadInt");
+[[maybe_unused]] const bool readIntMeaning = bench_support::Meaning(
+    "Store/ReadInt",
+    "one typed read from the saved-progress store");
 
 void Write10000(benchmark::State& state) {
     const std::vector<std::string> keys = numberedKeys("key", 10000);
@@ -60,5 +64,8 @@ void Write10000(benchmark::State& state) {
     }
 }
 BENCHMARK(Write10000)->Name("Store/Write10000")->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool writeMeaning = bench_support::Meaning(
+    "Store/Write10000",
+    "10,000 durable writes to the saved-progress store");
 
 }  // namespace

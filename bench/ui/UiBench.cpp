@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "support/Meaning.h"
 
 namespace {
 
@@ -66,6 +67,10 @@ void BM_CanvasBuild(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(list.quads().size());
 }
 BENCHMARK(BM_CanvasBuild)->Name("UI/CanvasBuild")->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool canvasBuildMeaning = bench_support::Meaning(
+    "UI/CanvasBuild",
+    "layout and quads of a whole canvas of N rows of panels (image, button, two-line label), as the "
+    "renderer asks each frame");
 
 // The hit test of one press.
 void BM_RaycastTop(benchmark::State& state) {
@@ -74,6 +79,9 @@ void BM_RaycastTop(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(events.RaycastTop({640, 360}));
 }
 BENCHMARK(BM_RaycastTop)->Name("UI/RaycastTop")->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool raycastTopMeaning = bench_support::Meaning(
+    "UI/RaycastTop",
+    "the hit test of one press on a canvas of N rows of panels");
 
 void BM_ParseInputScript(benchmark::State& state) {
     std::string text;
@@ -83,5 +91,8 @@ void BM_ParseInputScript(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_ParseInputScript)->Name("Input/ParseScript")->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool parseScriptMeaning = bench_support::Meaning(
+    "Input/ParseScript",
+    "parsing a typical input script");
 
 }  // namespace

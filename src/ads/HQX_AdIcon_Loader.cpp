@@ -5,6 +5,7 @@
 #include "ads/HQX_AdIDs.h"
 #include "ads/HQX_Links.h"
 #include "ads/HQX_PictureCache.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 
@@ -37,10 +38,21 @@ engine::Routine HQX_AdIcon_Loader::Cache(Chain chain) {
             engine::Debug::Log("Icon not find.");
             co_return;
         }
-        if (!HQX_PictureCache::Cached(*file)) {
+        // Pictures decode off the main thread, so a ride never stalls on them.
+        const engine::BackgroundJob<std::shared_ptr<engine::Image>> cached(
+            [path = *file] { return HQX_PictureCache::Cached(path); });
+        co_await cached.Done();
+        if (!cached.result()) {
             const engine::net::Download download = HQX_PictureCache::Fetch(link);
             co_await download.Done();
-            if (!download.result().ok || !HQX_PictureCache::Store(*file, download.result().body)) {
+            std::shared_ptr<engine::Image> stored;
+            if (download.result().ok) {
+                const engine::BackgroundJob<std::shared_ptr<engine::Image>> store(
+                    [path = *file, body = download.result().body] { return HQX_PictureCache::Store(path, body); });
+                co_await store.Done();
+                stored = store.result();
+            }
+            if (!stored) {
                 engine::Debug::Log("Icon not find.");
                 co_return;
             }

@@ -10,6 +10,7 @@
 #include "ads/HQX_Settings.h"
 #include "ads/StringCipher.h"
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/net/Download.h"
@@ -64,9 +65,13 @@ void HQX_ReaderXMLController::Start() {
 }
 
 engine::Routine HQX_ReaderXMLController::ReadStages() {
-    // The shipped copy is a file of the content folder.
+    // The shipped copy is a file of the content folder; documents are deciphered off the main thread.
+    const engine::BackgroundJob<std::string> shipped([path = xmlpath, password = encryption_password] {
+        return StringCipher::Decrypt(ReadTextFile(path), password);
+    });
+    co_await shipped.Done();
     try {
-        ReadDocument(StringCipher::Decrypt(ReadTextFile(xmlpath), encryption_password));
+        ReadDocument(shipped.result());
     } catch (const std::exception& error) {
         engine::Debug::Log(std::string("ex-") + error.what());
         HQX_AdIDs::is_ParsingDone = false;
@@ -86,8 +91,13 @@ engine::Routine HQX_ReaderXMLController::ReadStages() {
             Remove();
             co_return;
         }
+        const engine::BackgroundJob<std::string> deciphered(
+            [text = download.result().text(), password = encryption_password] {
+                return StringCipher::Decrypt(text, password);
+            });
+        co_await deciphered.Done();
         try {
-            ReadDocument(StringCipher::Decrypt(download.result().text(), encryption_password));
+            ReadDocument(deciphered.result());
         } catch (const std::exception& error) {
             engine::Debug::Log(std::string("ex-") + error.what());
             HQX_AdIDs::is_ParsingDone = false;

@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "Report.h"
+#include "RunTimings.h"
 #include "StartupSettings.h"
 #include "engine/core/Application.h"
 #include "engine/core/ContentError.h"
@@ -43,6 +44,7 @@ constexpr double kLongestRunToAnEnd = 900.0;
 }  // namespace
 
 int Run(const RunOptions& options) {
+    RunTimings timings;
     try {
         engine::ConfigureLogging(options.dataDir / "stuntbike.log");
     } catch (const std::exception& e) {
@@ -50,6 +52,7 @@ int Run(const RunOptions& options) {
         engine::ConfigureLogging(std::nullopt);
         spdlog::warn("log file unavailable: {}", e.what());
     }
+    timings.EndPhase("logging");
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
 
@@ -68,12 +71,16 @@ int Run(const RunOptions& options) {
     }
     const engine::SettingsReader settings = engine::SettingsOf(appOptions.settings);
     engine::Debug::SetEnabled(DebugLogFrom(settings));
+    timings.EndPhase("settings");
 
     const auto wallStart = std::chrono::steady_clock::now();
     try {
         engine::Application game(appOptions);
+        timings.EndPhase("application");
         SeedPrefs(game.store(), options.prefs);  // an unusable data folder is reported now, not mid-game
+        timings.EndPhase("store");
         engine::PhysicsWorld::Get();  // and bad physics settings too, not in the first scene's handlers
+        timings.EndPhase("physics");
 
         const auto& order = game.scenes().buildOrder();
         const std::string first = options.scene.value_or(order.empty() ? std::string() : order.front());
@@ -90,6 +97,7 @@ int Run(const RunOptions& options) {
         // Input is read from the first frame on, and a script's bad line is reported before anything runs.
         auto& input = engine::InputSystem::Of(game);
         if (options.inputsFile) input.Play(engine::LoadInputScript(*options.inputsFile));
+        timings.EndPhase("window_and_input");
         game::BeginRunReport();
         if (options.level) {
             try {
@@ -101,6 +109,7 @@ int Run(const RunOptions& options) {
         } else {
             game.scenes().LoadNow(first);
         }
+        timings.EndPhase("scene");
 
         // Headless with a screenshot and no end time: the screenshot ends the run.
         const bool endAfterScreenshot = options.headless && options.screenshotPath && !options.untilSeconds;
@@ -114,7 +123,9 @@ int Run(const RunOptions& options) {
             if (options.headless)
                 window.SetDrawing(options.screenshotPath && !screenshotTaken &&
                                   game.time().realtime + kScreenshotLead >= options.screenshotAt);
+            timings.BeginFrame();
             game.Step(delta);
+            timings.EndFrame(window.drawing() ? &window.renderer().stats().drawCalls : nullptr);
             if (options.screenshotPath && !screenshotTaken && game.time().realtime + 1e-9 >= options.screenshotAt) {
                 window.renderer().CaptureFrame().SavePng(*options.screenshotPath);
                 screenshotTaken = true;
@@ -132,7 +143,11 @@ int Run(const RunOptions& options) {
         RunOutcome outcome;
         outcome.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         outcome.quit = game.quitRequested() || stopRequested;
-        if (options.reportPath) WriteReport(BuildReport(game, outcome), *options.reportPath);
+        if (options.reportPath) {
+            nlohmann::json report = BuildReport(game, outcome);
+            timings.Describe(report);
+            WriteReport(report, *options.reportPath);
+        }
     } catch (const engine::ContentError& e) {
         std::cerr << "stuntbike: " << e.what() << "\n";
         return 2;

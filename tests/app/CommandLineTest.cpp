@@ -43,6 +43,30 @@ TEST_F(CommandLine, AHeadlessRunReportsItself) {
     EXPECT_TRUE(report.contains("wall_seconds"));
 }
 
+// Anyone can see a slow start or a hitch in a report; draw calls appear only for runs that drew.
+TEST_F(CommandLine, AReportTimesTheStartUpAndTheFramesAndCountsDrawCallsWhenDrawing) {
+    const std::string picture = (data.path() / "frame.png").string();
+    for (const bool drawing : {false, true}) {
+        SCOPED_TRACE(drawing ? "drawing" : "not drawing");
+        const Result r = RunGame(common() + "--scene practice --until 1 --report -" +
+                                 (drawing ? " --screenshot '" + picture + "' --at 0.5" : ""));
+        ASSERT_EQ(r.status, 0) << r.output;
+        const nlohmann::json report = testing_support::ReportIn(r.output);
+        const nlohmann::json& startup = report["startup_ms"];
+        double phases = 0.0;
+        for (const auto& [name, ms] : startup["phases"].items()) phases += ms.get<double>();
+        EXPECT_TRUE(startup["phases"].contains("scene")) << startup.dump();
+        EXPECT_TRUE(startup["phases"].contains("first_frame")) << startup.dump();
+        EXPECT_NEAR(startup["total"].get<double>(), phases, 0.01) << startup.dump();
+        const nlohmann::json& frames = report["frame_ms"];
+        EXPECT_GT(frames["median"].get<double>(), 0.0);
+        EXPECT_LE(frames["median"].get<double>(), frames["p99"].get<double>());
+        EXPECT_LE(frames["p99"].get<double>(), frames["max"].get<double>());
+        EXPECT_EQ(report.contains("draw_calls"), drawing) << report.dump(2);
+        EXPECT_GT(report.value("draw_calls", drawing ? 0.0 : 1.0), 0.0);
+    }
+}
+
 TEST_F(CommandLine, UntilEndStopsWhenTheScriptHasPlayed) {
     const auto script =
         data.Write("short.inputs", "# hold the throttle for a second\n0.2 throttle down\n1.0 throttle up\n");

@@ -83,7 +83,6 @@ bool AudioSource::HeldByListener() const { return AudioListener::pause && !ignor
 void AudioSource::Play() {
     if (!CanPlay(clip)) return;
     if (!voice_) voice_ = AudioSystem::Get().NewVoice();
-    if (!voice_) return;
     voice_->Set(Gain(AudioListener::volume, 1.0f), pitch, loop);
     voice_->Start(*clip, HeldByListener());
 }
@@ -108,7 +107,6 @@ bool AudioSource::isPlaying() const { return voice_ && voice_->playing(); }
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!CanPlay(oneShot)) return;
     auto voice = AudioSystem::Get().NewVoice();
-    if (!voice) return;
     voice->Set(Gain(AudioListener::volume, volumeScale), pitch, false);
     voice->Start(*oneShot, HeldByListener());
     oneShots_.push_back({std::move(voice), oneShot, volumeScale});

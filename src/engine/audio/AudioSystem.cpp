@@ -10,7 +10,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioVoice.h"
-#include "engine/audio/SoundDecoder.h"
+#include "engine/audio/OpenAlVoice.h"
+#include "engine/audio/SoundCache.h"
 #include "engine/core/Application.h"
 #include "engine/core/ContentLibrary.h"
 
@@ -23,11 +24,9 @@ AudioSystem& AudioSystem::Get() {
 }
 
 AudioSystem::AudioSystem(bool silent) {
-    try {
-        device_ = AudioDevice::Open(silent);
-    } catch (const AudioError& e) {
-        spdlog::error("{}; the game runs without sound", e.what());
-    }
+    if (silent) return;
+    device_ = AudioDevice::OpenCard();
+    if (!device_) spdlog::warn("audio: no sound device; playing silently");
 }
 
 // Clips and sources first: their OpenAL objects go before the device.
@@ -36,22 +35,22 @@ AudioSystem::~AudioSystem() {
     clips_.clear();
 }
 
-bool AudioSystem::silent() const { return !device_ || device_->loopback(); }
-
 std::shared_ptr<AudioClip> AudioSystem::Clip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     const std::filesystem::path relative(path);
     if (relative.is_absolute() || std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; }))
         throw AudioError("sound " + path + ": content paths are relative to the content folder");
-    const DecodedSound sound = DecodeSoundFile(Application::current().content().root() / relative, path);
+    Application& app = Application::current();
+    const DecodedSound sound =
+        SoundCache(app.options().dataDir / "cache" / "sounds").Load(app.content().root() / relative, path);
     auto clip = std::make_shared<AudioClip>(path, sound, device_);
     clips_.emplace(path, clip);
     return clip;
 }
 
 std::unique_ptr<AudioVoice> AudioSystem::NewVoice() {
-    if (!device_) return nullptr;
-    return std::make_unique<AudioVoice>(device_);
+    if (!device_) return std::make_unique<AudioVoice>(silentVoices_.NewVoice());
+    return std::make_unique<AudioVoice>(std::make_unique<OpenAlVoice>(device_));
 }
 
 void AudioSystem::Register(AudioSource& source) { sources_.emplace_back(&source); }
@@ -63,7 +62,7 @@ void AudioSystem::Unregister(AudioSource& source) {
 void AudioSystem::EndFrame() {
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
     for (auto& source : sources_) source->Refresh(AudioListener::volume, AudioListener::pause);
-    if (device_) device_->Advance(Application::current().time().unscaledDeltaTime);
+    if (!device_) silentVoices_.Advance(Application::current().time().unscaledDeltaTime);
 }
 
 }  // namespace engine

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
-
 namespace engine {
 
 namespace {
@@ -14,43 +9,17 @@ namespace {
 constexpr float kMinimumPitch = 0.01f;
 }  // namespace
 
-AudioVoice::AudioVoice(const std::shared_ptr<AudioDevice>& device) : device_(device) {
-    alGetError();
-    alGenSources(1, &source_);
-    if (alGetError() != AL_NO_ERROR) {
-        spdlog::warn("audio: out of OpenAL sources; a sound stays silent");
-        device_.reset();
-        return;
-    }
-    alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source_, AL_POSITION, 0, 0, 0);
-}
-
-AudioVoice::~AudioVoice() {
-    if (device_.expired()) return;
-    alSourceStop(source_);
-    alSourcei(source_, AL_BUFFER, 0);
-    alDeleteSources(1, &source_);
-}
-
-int AudioVoice::state() const {
-    ALint s = AL_STOPPED;
-    if (!device_.expired()) alGetSourcei(source_, AL_SOURCE_STATE, &s);
-    return s;
-}
+AudioVoice::AudioVoice(std::unique_ptr<VoiceOutput> output) : output_(std::move(output)) {}
 
 void AudioVoice::Start(const AudioClip& clip, bool listenerPaused) {
-    if (device_.expired()) return;
-    alSourceStop(source_);
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip.buffer()));
-    alSourcePlay(source_);
+    output_->Play(clip);
     paused_ = false;
     heldByListener_ = false;
     FollowListener(listenerPaused);
 }
 
 void AudioVoice::Stop() {
-    if (!device_.expired()) alSourceStop(source_);
+    output_->Stop();
     paused_ = false;
     heldByListener_ = false;
 }
@@ -58,44 +27,40 @@ void AudioVoice::Stop() {
 void AudioVoice::Pause() {
     if (!playing()) return;
     paused_ = true;
-    if (!heldByListener_) alSourcePause(source_);
+    if (!heldByListener_) output_->Pause();
 }
 
 void AudioVoice::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    if (!heldByListener_ && state() == AL_PAUSED) alSourcePlay(source_);
+    if (!heldByListener_ && output_->state() == State::Paused) output_->Resume();
 }
 
 void AudioVoice::FollowListener(bool listenerPaused) {
-    if (listenerPaused == heldByListener_ || device_.expired()) return;
+    if (listenerPaused == heldByListener_) return;
     if (listenerPaused) {
-        if (state() != AL_PLAYING) return;
-        alSourcePause(source_);
+        if (output_->state() != State::Playing) return;
+        output_->Pause();
         heldByListener_ = true;
     } else {
         heldByListener_ = false;
-        if (!paused_ && state() == AL_PAUSED) alSourcePlay(source_);
+        if (!paused_ && output_->state() == State::Paused) output_->Resume();
     }
 }
 
 void AudioVoice::Set(float gain, float pitch, bool loop) {
-    if (device_.expired()) return;
-    alSourcef(source_, AL_GAIN, std::max(gain, 0.0f));
-    alSourcef(source_, AL_PITCH, std::max(pitch, kMinimumPitch));
-    alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    output_->Set(std::max(gain, 0.0f), std::max(pitch, kMinimumPitch), loop);
 }
 
 bool AudioVoice::playing() const {
     if (paused_) return false;
-    const int s = state();
-    return s == AL_PLAYING || (s == AL_PAUSED && heldByListener_);
+    const State s = output_->state();
+    return s == State::Playing || (s == State::Paused && heldByListener_);
 }
 
 bool AudioVoice::finished() const {
-    const int s = state();
-    return s == AL_STOPPED || s == AL_INITIAL;
+    const State s = output_->state();
+    return s == State::Stopped || s == State::Initial;
 }
 
 }  // namespace engine
-

@@ -2,20 +2,18 @@
 
 #include <memory>
 
+#include "engine/audio/VoiceOutput.h"
+
 namespace engine {
 
 class AudioClip;
-class AudioDevice;
 
-// One OpenAL source playing one clip without position (the game's sounds are
-// not placed in space). It keeps apart a pause asked by its owner and a pause
+// One sound playing one clip on an output (the card, or the game's clock when
+// nobody listens). It keeps apart a pause asked by its owner and a pause
 // imposed by the listener, so lifting one never lifts the other.
 class AudioVoice {
 public:
-    explicit AudioVoice(const std::shared_ptr<AudioDevice>& device);
-    ~AudioVoice();
-    AudioVoice(const AudioVoice&) = delete;
-    AudioVoice& operator=(const AudioVoice&) = delete;
+    explicit AudioVoice(std::unique_ptr<VoiceOutput> output);
 
     // Plays `clip` from its start, held at once when the listener is paused.
     void Start(const AudioClip& clip, bool listenerPaused);
@@ -32,10 +30,9 @@ public:
     bool finished() const;
 
 private:
-    int state() const;
+    using State = VoiceOutput::State;
 
-    unsigned int source_ = 0;
-    std::weak_ptr<AudioDevice> device_;
+    std::unique_ptr<VoiceOutput> output_;
     bool paused_ = false;          // by its owner
     bool heldByListener_ = false;
 };

@@ -22,6 +22,7 @@ namespace engine {
 
 namespace {
 Renderer* activeRenderer = nullptr;
+std::function<Renderer&()> rendererOpener;
 
 glm::vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
 }  // namespace
@@ -55,7 +56,12 @@ Renderer::Renderer(std::filesystem::path contentDir)
 
 Renderer::~Renderer() { activeRenderer = nullptr; }
 
-Renderer* Renderer::active() { return activeRenderer; }
+Renderer* Renderer::active() {
+    if (!activeRenderer && rendererOpener) return &rendererOpener();
+    return activeRenderer;
+}
+
+void Renderer::SetOpener(std::function<Renderer&()> opener) { rendererOpener = std::move(opener); }
 
 const gl::RenderTarget& Renderer::frame() const { return *frame_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/render/Image.h"
@@ -24,7 +25,11 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The active renderer, made now by the opener when none exists yet; null without either.
     static Renderer* active();
+    // How to make the renderer on demand (a headless window opens its context only when
+    // something is drawn); an empty function removes it.
+    static void SetOpener(std::function<Renderer&()> opener);
 
     // One frame at this size, in pixels.
     void DrawFrame(int width, int height);

@@ -9,20 +9,38 @@
 
 namespace engine {
 
-WindowSystem::WindowSystem(Application& app, const WindowOptions& options)
-    : app_(app), window_(std::make_unique<Window>(options)) {
-    if (window_->offscreen()) {
-        Screen::SetSize(options.width, options.height);
-    } else {
+WindowSystem::WindowSystem(Application& app, const WindowOptions& options) : app_(app), options_(options) {
+    Screen::SetSize(options.width, options.height);
+    if (options.headless) {
+        Renderer::SetOpener([this]() -> Renderer& { return renderer(); });
+        return;
+    }
+    Open();
+    if (!window_->offscreen() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepads_ = std::make_unique<Gamepads>();
+}
+
+void WindowSystem::Open() {
+    window_ = std::make_unique<Window>(options_);
+    if (!window_->offscreen()) {
         int width = 0, height = 0;
         window_->DrawableSize(width, height);
         Screen::SetSize(width, height);
     }
-    renderer_ = std::make_unique<Renderer>(app.options().contentDir);
-    if (!window_->offscreen() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepads_ = std::make_unique<Gamepads>();
+    renderer_ = std::make_unique<Renderer>(app_.options().contentDir);
+}
+
+Window& WindowSystem::window() {
+    if (!window_) Open();
+    return *window_;
+}
+
+Renderer& WindowSystem::renderer() {
+    if (!renderer_) Open();
+    return *renderer_;
 }
 
 WindowSystem::~WindowSystem() {
+    if (options_.headless) Renderer::SetOpener({});
     if (gamepads_) {
         gamepads_.reset();
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -34,6 +52,7 @@ void WindowSystem::AddSdlListener(std::function<void(const SDL_Event&)> listener
 }
 
 void WindowSystem::BeginFrame() {
+    if (!window_) return;  // headless and nothing drawn yet: no events to read
     int width = Screen::width(), height = Screen::height();
     if (!window_->offscreen()) window_->DrawableSize(width, height);
     Screen::SetSize(width, height);
@@ -48,7 +67,7 @@ void WindowSystem::BeginFrame() {
 
 void WindowSystem::EndFrame() {
     if (!drawing_) return;
-    renderer_->DrawFrame(Screen::width(), Screen::height());
+    renderer().DrawFrame(Screen::width(), Screen::height());
     window_->Present(renderer_->frame());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioVoice.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -58,14 +59,11 @@ protected:
     std::unique_ptr<testing_support::TestApp> app;
 };
 
-TEST_F(Audio, HeadlessRunsPlayOnTheSilentLoopbackDevice) {
-    EXPECT_TRUE(AudioSystem::Get().available());
-    EXPECT_TRUE(AudioSystem::Get().silent());
-}
+TEST_F(Audio, HeadlessRunsOpenNoSoundDevice) { EXPECT_TRUE(AudioSystem::Get().silent()); }
 
 TEST_F(Audio, AWindowedRunStartsWithOrWithoutASoundCard) {
-    AudioSystem audio(/*silent=*/false);  // falls back to the loopback device where no card opens
-    EXPECT_TRUE(audio.available());
+    AudioSystem audio(/*silent=*/false);  // plays silently where no card opens
+    EXPECT_NE(audio.NewVoice(), nullptr);
 }
 
 TEST_F(Audio, ClipKnowsItsLengthAndIsCachedByPath) {
@@ -230,6 +228,29 @@ TEST_F(Audio, MissingOrBrokenSoundFilesAreClearErrors) {
     EXPECT_THROW(AudioClip::Load("../outside.ogg"), AudioError);
 }
 
+// A run keeps what it decoded in the data folder for the next one; a changed file or a damaged
+// entry is decoded again, never served stale.
+TEST_F(Audio, DecodedClipsAreCachedInTheDataFolderUntilTheirFileChanges) {
+    testing_support::TempDir data;
+    auto lengthInARun = [&] {
+        app.reset();
+        AppOptions options;
+        options.contentDir = content.path();
+        options.dataDir = data.path();
+        Application run(options);
+        return AudioClip::Load("sounds/half.wav")->length();
+    };
+    EXPECT_FLOAT_EQ(lengthInARun(), 0.5f);
+    const auto cache = data.path() / "cache/sounds";
+    ASSERT_TRUE(std::filesystem::is_directory(cache));
+    ASSERT_FALSE(std::filesystem::is_empty(cache));
+    WriteWav(content.path() / "sounds/half.wav", 0.25f);
+    EXPECT_NEAR(lengthInARun(), 0.25f, 1e-3f);
+    for (const auto& entry : std::filesystem::directory_iterator(cache))
+        std::ofstream(entry.path(), std::ios::trunc) << "SBPCM1 damaged";
+    EXPECT_NEAR(lengthInARun(), 0.25f, 1e-3f);
+}
+
 TEST_F(Audio, DamagedOggHeadersAreErrorsNotCrashes) {
     // Its comment header claims more comments and longer ones than it holds.
     std::filesystem::copy_file(FUZZ_FINDINGS_DIR "/fuzz_ogg_decode/comment-length-past-the-packet.ogg",
@@ -282,7 +303,6 @@ TEST(ShippedSounds, EveryClipTheGameNamesDecodes) {
         auto clip = AudioClip::Load(std::string("sounds/") + name + ".ogg");
         EXPECT_GT(clip->length(), 0.02f);
         EXPECT_LT(clip->length(), 10.0f);
-        EXPECT_NE(clip->buffer(), 0u);
     }
 }
 

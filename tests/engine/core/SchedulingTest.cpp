@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "Journal.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
@@ -182,6 +183,32 @@ TEST_F(Scheduling, OtherThreadsHandWorkToTheNextFrame) {
     EXPECT_FALSE(ran);
     app->Step(0.02);
     EXPECT_TRUE(ran);
+}
+
+Routine AwaitJob(const BackgroundJob<int>& job, std::vector<std::string>& log) {
+    co_await job.Done();
+    try {
+        log.push_back("result " + std::to_string(job.result()));
+    } catch (const std::runtime_error& e) {
+        log.push_back(std::string("failed: ") + e.what());
+    }
+}
+
+// Work done on another thread reaches its routine at the next frame however long the thread takes,
+// so runs are the same whatever the machine's load; what the work throws reaches the routine too.
+TEST_F(Scheduling, BackgroundWorkIsHandedOverAtTheNextFrameWhateverItsTiming) {
+    const BackgroundJob<int> slow([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return 7;
+    });
+    const BackgroundJob<int> failing([]() -> int { throw std::runtime_error("damaged"); });
+    std::vector<std::string> log;
+    recorder->StartCoroutine(AwaitJob(slow, log));
+    recorder->StartCoroutine(AwaitJob(failing, log));
+    EXPECT_FALSE(slow.done());
+    app->Step(0.02);
+    EXPECT_TRUE(slow.done());
+    EXPECT_EQ(log, (std::vector<std::string>{"result 7", "failed: damaged"}));
 }
 
 }  // namespace

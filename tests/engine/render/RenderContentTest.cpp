@@ -74,5 +74,23 @@ TEST(Showcase, LoadsAndDrawsEveryPartWithinTheDrawCallBudget) {
     EXPECT_GT(sky.b, sky.r + 40) << "blue sky at the top";
 }
 
+// Headless runs that only simulate never pay for a GL context; the first frame drawn makes it.
+TEST(Showcase, AHeadlessRunOpensItsGlContextOnlyForTheFirstFrameItDraws) {
+    testing_support::TempDir data;
+    AppOptions options;
+    options.contentDir = testing_support::RepoContent();
+    options.dataDir = data.path();
+    Application app(options);
+    auto& window = app.AddSystem(std::make_unique<WindowSystem>(app, WindowOptions{"showcase", 320, 180, false, true}));
+    window.SetDrawing(false);
+    app.scenes().LoadNow("showcase");
+    app.RunFor(0.5);
+    EXPECT_FALSE(window.opened());
+    window.SetDrawing(true);
+    app.RunFrames(1);
+    ASSERT_TRUE(window.opened());
+    EXPECT_GE(window.renderer().stats().meshInstances, 9);
+}
+
 }  // namespace
 }  // namespace engine::test
