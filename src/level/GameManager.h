@@ -151,6 +151,7 @@ public:
     engine::Ref<engine::GameObject> mainCamera;  // the camera rig
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::GameObject> tubeTransparent;
+    engine::Ref<engine::GameObject> splash;  // the template of a water splash
     engine::Ref<engine::GameObject> completeCamPos;  // the camera's spot at the finish
     // Run state.
     int front_flips = 0;

@@ -7,7 +7,10 @@ namespace game {
 engine::Static<bool> MainMenu::musiconoff{true};
 engine::Static<bool> MainMenu::soundonoff{true};
 engine::Static<bool> MainMenu::isLaunch{true};
+engine::Static<bool> MainMenu::animationend{false};
 engine::Static<int> MainMenu::CurrentLevel{0};
+engine::Static<int> MainMenu::CurrentBike{0};
+engine::Static<int> MainMenu::bikeindex{0};
 
 ENGINE_REGISTER_COMPONENT(MainMenu, engine::Behaviour) {}
 

@@ -15,7 +15,10 @@ public:
     static engine::Static<bool> musiconoff;
     static engine::Static<bool> soundonoff;
     static engine::Static<bool> isLaunch;
+    static engine::Static<bool> animationend;  // the launch animation has played
     static engine::Static<int> CurrentLevel;
+    static engine::Static<int> CurrentBike;  // the bike confirmed in the garage
+    static engine::Static<int> bikeindex;    // the bike the garage shows
 };
 
 // The menu scene's controller: the volumes shared with the other screens, and an

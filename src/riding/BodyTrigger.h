@@ -38,6 +38,9 @@ public:
     engine::Ref<engine::GameObject> lifter;
     float a = 0.0f;  // zoom blend
 
+    // Whether the rider passes a zone of this tag unharmed (any other tag ends the run).
+    static bool IsHarmlessZone(const std::string& tag);
+
     void Level8DownTraining();
     void NormilizeWait();
     void stopsss();

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdk/CameraShake.h"
 #include "level/GameManager.h"
+#include "level/objects/EnableSeeSaw.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/BodyTrigger.h"
 #include "riding/CrashProcedure.h"
@@ -86,6 +87,8 @@ BodyTrigger::ZoneEffect BodyTrigger::EntryEffect(const std::string& tag) {
     return it == effects.end() ? &B::Crash : it->second;
 }
 
+bool BodyTrigger::IsHarmlessZone(const std::string& tag) { return EntryEffect(tag) != &BodyTrigger::Crash; }
+
 void BodyTrigger::OnTriggerEnter(engine::Collider& other) {
     GameObject& zone = *other.gameObject();
     (this->*EntryEffect(zone.tag))(zone);
@@ -107,7 +110,8 @@ void BodyTrigger::EnableAnimatorZone(GameObject& zone) {
 
 void BodyTrigger::EnableAnimatorAndSeeSaw(GameObject& zone) {
     parts::EnableAnimator(zone);
-    // Levels 10 and 23 also start their seesaw here once the seesaw object exists.
+    const int level = Level_Selection::levelindex;
+    if ((level == 10 || level == 23) && EnableSeeSaw::ins.get()) EnableSeeSaw::ins.get()->EnableSeeSawFunction();
 }
 
 void BodyTrigger::AutoStable(GameObject&) {

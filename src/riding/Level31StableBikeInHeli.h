@@ -7,12 +7,15 @@
 
 namespace game {
 
-// The helicopter scene's bike stand-ins, one per bike model. Showing the ones
-// of the menu's chosen bikes waits for the main menu to keep that choice.
+// The helicopter scene's bike stand-ins, one per bike model: it shows the
+// ones of the bikes chosen in the menu's garage.
 class Level31StableBikeInHeli final : public engine::Behaviour {
     ENGINE_COMPONENT(Level31StableBikeInHeli)
 public:
     std::vector<engine::Ref<engine::GameObject>> objectToOn;
+
+protected:
+    void Start() override;
 };
 
 }  // namespace game

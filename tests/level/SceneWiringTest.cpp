@@ -60,8 +60,10 @@ int levelsOfGameplayScene() {
 }
 
 TEST(SceneWiring, EveryShippedSceneWakesWithTheReferencesItsComponentsNeed) {
-    for (const auto& file : std::filesystem::directory_iterator(testing_support::RepoContent() / "scenes")) {
-        const std::string scene = file.path().stem().string();
+    const std::filesystem::path scenes = testing_support::RepoContent() / "scenes";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(scenes)) {
+        if (file.path().extension() != ".json") continue;
+        const std::string scene = std::filesystem::relative(file.path(), scenes).replace_extension().string();
         if (scene == "GamePlayScene") continue;
         EXPECT_EQ(unwiredAfterWaking(scene, 0), std::vector<std::string>{}) << scene;
     }

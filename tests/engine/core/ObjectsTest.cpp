@@ -54,6 +54,19 @@ TEST(Instantiate, TheCopyWakesOnlyAfterEveryFieldIsSet) {
     EXPECT_EQ(Joined(), "Awake L, OnEnable L");
 }
 
+TEST(Instantiate, AHiddenTemplateGivesAHiddenCopyThatWakesWhenShown) {
+    testing_support::TestApp app;
+    GameObject* effect = GameObject::Create("Effect");
+    effect->AddComponent<Recorder>()->label = "E";
+    effect->SetActive(false);
+    journal().clear();
+    GameObject* copy = Instantiate(*effect);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(Joined(), "");
+    copy->SetActive(true);
+    EXPECT_EQ(Joined(), "Awake E, OnEnable E");
+}
+
 TEST(Statics, ANewApplicationStartsFromTheInitialValues) {
     static Static<int> counter{7};
     static Static<std::string> name{"start"};
