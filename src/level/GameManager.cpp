@@ -102,7 +102,6 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.field("mainCamera", &GameManager::mainCamera);
     t.field("cam", &GameManager::cam);
     t.field("tubeTransparent", &GameManager::tubeTransparent);
-    t.field("splash", &GameManager::splash);
     t.field("completeCamPos", &GameManager::completeCamPos);
     t.field("bikNumbr", &GameManager::bikNumbr);
     t.method("isThrottledefine", &GameManager::isThrottledefine);

@@ -64,7 +64,7 @@ public:
     // Basic-controls lesson: child 0 holds the instruction text in its child 0, child 1 the
     // pointing hints (animator booleans "throttle", "brake", "tilt", "jump"), child 2 the tilt picture.
     engine::Ref<engine::GameObject> tutorialScreen;
-    engine::Ref<engine::GameObject> splash;  // the water splash a water zone copies
+    engine::Ref<engine::GameObject> splash;  // the template of the water splash a water zone copies
     engine::Ref<engine::GameObject> Waterrr;
     // HUD controls.
     engine::Ref<engine::GameObject> throttleButton;
@@ -151,7 +151,6 @@ public:
     engine::Ref<engine::GameObject> mainCamera;  // the camera rig
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::GameObject> tubeTransparent;
-    engine::Ref<engine::GameObject> splash;  // the template of a water splash
     engine::Ref<engine::GameObject> completeCamPos;  // the camera's spot at the finish
     // Run state.
     int front_flips = 0;
