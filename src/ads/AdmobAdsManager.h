@@ -111,7 +111,8 @@ public:
 
     void ShowRewardedVideoBtnEvent();
     // Where a rewarded-interstitial load answers, on the network's thread.
-    void adLoadCallback(std::shared_ptr<engine::sdk::RewardedInterstitialAd> ad, std::optional<engine::sdk::AdError> error);
+    void adLoadCallback(std::shared_ptr<engine::sdk::RewardedInterstitialAd> ad,
+                        const std::optional<engine::sdk::AdError>& error);
 
 protected:
     void Awake() override;

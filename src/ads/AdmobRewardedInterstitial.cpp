@@ -25,7 +25,8 @@ void AdmobAdsManager::LoadRewardedInterstitial() {
     riAdStatus = AdLoadingStatus::Loading;
     engine::sdk::RewardedInterstitialAd::Load(
         ADMOB_ID.ADMOB_REWARDED_INTERSTITIAL_AD_ID, {},
-        [self = self_](std::shared_ptr<engine::sdk::RewardedInterstitialAd> ad, std::optional<engine::sdk::AdError> error) {
+        [self = self_](const std::shared_ptr<engine::sdk::RewardedInterstitialAd>& ad,
+                       const std::optional<engine::sdk::AdError>& error) {
             MobileAdsEventExecutor::ExecuteInUpdate([self, ad, error] {
                 if (Manager* manager = self.get()) manager->adLoadCallback(ad, error);
             });
@@ -33,14 +34,14 @@ void AdmobAdsManager::LoadRewardedInterstitial() {
 }
 
 void AdmobAdsManager::adLoadCallback(std::shared_ptr<engine::sdk::RewardedInterstitialAd> ad,
-                                     std::optional<engine::sdk::AdError> error) {
+                                     const std::optional<engine::sdk::AdError>& error) {
     if (error || !ad) {
         riAdStatus = AdLoadingStatus::NoInventory;  // so that a later call may ask again
         return;
     }
     rewardedInterstitialAd = std::move(ad);
     // The plain notices are written where the network raises them; the rest waits for the main thread.
-    auto noted = [](const char* notice, std::function<void()> handOff) {
+    auto noted = [](const char* notice, const std::function<void()>& handOff) {
         return [notice, handOff] {
             engine::Debug::Log(notice);
             handOff();

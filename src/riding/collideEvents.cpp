@@ -52,7 +52,7 @@ void collide::OnCollisionEnter(const engine::Collision& collision) {
         parts::PlaySoundIfAny(other);
     } else if (other.CompareTag("RollingDrums")) {
         parts::PlaySoundIfAny(other);
-    } else if (parts::Contains(other.name, "Gear")) {
+    } else if (parts::Contains(other.name, "Gear")) {  // NOLINT(bugprone-branch-clone): a name rule, after every tag
         Crash();
     }
 }

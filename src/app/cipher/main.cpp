@@ -19,9 +19,7 @@ std::string readAll(std::istream& in) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{
         std::string("Enciphers or deciphers a house-ad document from standard input to standard output.\n"
                     "The pass phrase is read from the environment variable ") +
@@ -58,4 +56,15 @@ int main(int argc, char** argv) {
         return kFailure;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {  // out of memory, or a stream that throws
+        std::cerr << "stuntbike-cipher: " << error.what() << '\n';
+        return kFailure;
+    }
 }

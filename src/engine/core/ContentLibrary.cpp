@@ -181,7 +181,7 @@ ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::strin
                     continue;
                 }
                 const FieldInfo* field = type->findField(key);
-                if (!field) throw ContentError(file, path, typeName + "." + key, "unknown field");
+                if (!field) throw ContentError(file, path, std::string(typeName).append(".").append(key), "unknown field");
                 component.fields.emplace_back(field, value);
             }
             spec.components.push_back(std::move(component));

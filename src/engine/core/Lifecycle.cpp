@@ -11,7 +11,7 @@ namespace engine {
 
 std::string ObjectPath(const GameObject& object) {
     std::string path = object.name;
-    for (const Transform* t = object.transform()->parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
+    for (const Transform* t = object.transform()->parent(); t; t = t->parent()) path.insert(0, t->gameObject()->name + "/");
     return path;
 }
 

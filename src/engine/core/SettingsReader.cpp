@@ -84,7 +84,7 @@ std::string SettingsReader::Choice(std::string_view key, std::string fallback,
     const nlohmann::json* value = Find(key);
     if (!value) return fallback;
     if (!value->is_string()) Fail(key, expected + ", got " + TypeOf(*value));
-    const std::string text = value->get<std::string>();
+    std::string text = value->get<std::string>();
     for (const std::string_view choice : choices)
         if (text == choice) return text;
     Fail(key, expected + ", got \"" + text + "\"");

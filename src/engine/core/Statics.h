@@ -32,6 +32,10 @@ public:
         value_ = v;
         return *this;
     }
+    Static& operator=(T&& v) {
+        value_ = std::move(v);
+        return *this;
+    }
     template <class U>
     Static& operator+=(const U& u) {
         value_ += u;

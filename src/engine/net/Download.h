@@ -16,7 +16,7 @@ namespace engine::net {
 struct DownloadLimits {
     double connectTimeoutSeconds = 10.0;
     double timeoutSeconds = 30.0;  // the whole transfer, redirects included
-    std::size_t maxBytes = 2 * 1024 * 1024;
+    std::size_t maxBytes = std::size_t{2} * 1024 * 1024;
     int maxRedirects = 3;
 };
 

@@ -22,7 +22,7 @@ std::filesystem::path PicturesFolder() {
     if (auto answer = RunAndCapture({"xdg-user-dir", "PICTURES"})) {
         while (!answer->empty() && (answer->back() == '\n' || answer->back() == '\r')) answer->pop_back();
         // xdg-user-dir answers the home folder itself when no pictures folder is configured.
-        const std::filesystem::path folder(*answer);
+        std::filesystem::path folder(*answer);
         if (folder.is_absolute() && folder != Home()) return folder;
     }
     return Home() / "Pictures";

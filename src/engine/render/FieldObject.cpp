@@ -15,7 +15,7 @@ void LoadObjectFields(const nlohmann::json& j, std::initializer_list<MemberLoade
             if (m.first == key) loader = &m;
         if (!loader) {
             std::string known;
-            for (const MemberLoader& m : members) known += (known.empty() ? "" : ", ") + std::string(m.first);
+            for (const MemberLoader& m : members) known.append(known.empty() ? "" : ", ").append(m.first);
             throw FieldError("unknown member \"" + key + "\" (one of: " + known + ")");
         }
         try {

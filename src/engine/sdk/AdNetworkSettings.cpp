@@ -11,7 +11,7 @@ namespace engine::sdk {
 namespace {
 
 constexpr double kLongestSeconds = 60 * 60;
-constexpr std::int64_t kLongestMillis = 1000 * 60 * 60;
+constexpr std::int64_t kLongestMillis = std::int64_t{1000} * 60 * 60;
 
 double seconds(const SettingsReader& j, std::string_view key, double fallback) {
     return j.Number(key, fallback, 0, kLongestSeconds);

@@ -18,7 +18,7 @@ EventLogWriter::~EventLogWriter() {
     thread_.join();
 }
 
-bool EventLogWriter::Append(nlohmann::json line) {
+bool EventLogWriter::Append(const nlohmann::json& line) {
     // Serialised here, so the writer thread never touches the caller's values.
     std::string text = line.dump();
     std::unique_lock lock(mutex_);

@@ -33,7 +33,7 @@ class EventLogWriter {
     EventLogWriter(const EventLogWriter&) = delete;
 
     // Any thread. False when the line was dropped.
-    bool Append(nlohmann::json line);
+    bool Append(const nlohmann::json& line);
     // Waits until every line appended so far is written.
     void Flush();
 

@@ -37,9 +37,8 @@ void RewardedInterstitialAd::Load(std::string unitId, const AdRequest& request, 
     // the ad passes to whoever keeps it.
     ad->SetEvents({.loaded =
                        [ad, done] {
-                           auto kept = ad;
-                           kept->SetEvents({});
-                           done(kept, std::nullopt);
+                           ad->SetEvents({});
+                           done(ad, std::nullopt);
                        },
                    .failedToLoad =
                        [ad, done](const AdError& error) {

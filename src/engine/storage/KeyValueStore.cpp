@@ -8,7 +8,7 @@
 
 namespace engine {
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) try : file_(file), table_(openStoreFile(file)) {
+KeyValueStore::KeyValueStore(std::filesystem::path file) try : file_(std::move(file)), table_(openStoreFile(file_)) {
     table_.forEachEntry(
         [this](std::string_view key, Value value) { entries_.emplace(key, Entry{std::move(value)}); });
 } catch (const sqlite::Error& error) {

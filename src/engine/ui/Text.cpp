@@ -25,7 +25,8 @@ void Text::Populate(OverlayDrawList& out, const Rect& rect, float pixelsPerUnit)
         Mathf::Clamp(Mathf::RoundToInt(static_cast<float>(fontSize) * pixelsPerUnit), 0, kLargestPixelSize);
     style.lineSpacing = lineSpacing;
     const int anchor = static_cast<int>(alignment);
-    style.alignment = {static_cast<float>(anchor % 3) * 0.5f, static_cast<float>(anchor / 3) * 0.5f};
+    const int column = anchor % 3, row = anchor / 3;
+    style.alignment = {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
     style.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
 
     const TextLayout& layout = LayOut(style, rect.size());

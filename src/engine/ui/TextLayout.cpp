@@ -85,7 +85,7 @@ class LineBreaker {
             std::u32string word = paragraph.substr(wordStart, wordEnd - wordStart);
             i = wordEnd;
             if (!wrap_ || Fits(line + spaces + word)) {
-                line += spaces + word;
+                line.append(spaces).append(word);
                 continue;
             }
             if (!line.empty()) {

@@ -97,11 +97,11 @@ TEST_F(FullScreenTest, APictureNotCachedYetIsFetched) {
 TEST_F(FullScreenTest, APictureThatCannotBeFetchedHidesThePage) {
     HQX_AdIDs::FullInst_list = {LinkFor("com.studio.missing")};
     ASSERT_TRUE(Open());
-    auto* page = engine::FindObjectOfType<game::FullScreen_IntersController>();
-    ASSERT_NE(page, nullptr);
-    engine::GameObject* object = page->gameObject();
-    ASSERT_TRUE(StepUntil([&] { return !object->activeSelf(); }));
-    EXPECT_TRUE(log_.Contains("icon not find"));
+    EXPECT_TRUE(PageLoaded());
+    // The failed fetch may come back within the frames that open the page: wait for its notice.
+    ASSERT_TRUE(StepUntil([&] { return log_.Contains("icon not find"); }));
+    app().RunFrames(1);
+    EXPECT_EQ(engine::FindObjectOfType<game::FullScreen_IntersController>(), nullptr) << "the page is still shown";
 }
 
 TEST_F(FullScreenTest, ThePageUnloadsItselfWhenHouseAdsAreOff) {

@@ -25,7 +25,9 @@ bool TransformWatch::Changed(const Transform& from, const Transform* until) cons
         const Link& link = at(i);
         // Stored pointers are only compared, never followed: the old parent may be gone.
         const Local now{t->localPosition(), t->localRotation(), t->localScale()};
-        if (t != link.transform || t->parent() != link.parent || std::memcmp(&now, &link.local, sizeof now) != 0)
+        // Bit for bit on purpose: any change at all, -0 for 0 included, counts as a move.
+        if (t != link.transform || t->parent() != link.parent ||
+            std::memcmp(&now, &link.local, sizeof now) != 0)  // NOLINT(bugprone-suspicious-memory-comparison)
             return true;
         t = t->parent();
     }

@@ -69,9 +69,9 @@ void MeshCache::BindInstances(const GpuMesh& mesh, size_t first) const {
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offset));
     };
     for (GLuint column = 0; column < 4; ++column)
-        attribute(3 + column, 4, offsetof(MeshInstance, model) + column * 4 * sizeof(float));
+        attribute(3 + column, 4, offsetof(MeshInstance, model) + size_t{column} * 4 * sizeof(float));
     for (GLuint column = 0; column < 3; ++column)
-        attribute(7 + column, 3, offsetof(MeshInstance, normalMatrix) + column * 3 * sizeof(float));
+        attribute(7 + column, 3, offsetof(MeshInstance, normalMatrix) + size_t{column} * 3 * sizeof(float));
     attribute(10, 4, offsetof(MeshInstance, color));
     attribute(11, 4, offsetof(MeshInstance, extra));
 }
