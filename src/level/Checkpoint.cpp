@@ -7,7 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "level/CheckpointMarkers.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/Required.h"
 
 namespace game {

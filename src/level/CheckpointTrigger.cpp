@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "level/Counter.h"
 #include "menus/Balance.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/Required.h"
 
 namespace game {

@@ -160,7 +160,8 @@ public:
     std::vector<float> target_time_for_3_stars;  // level n at n - 1
     float target_time_for_2_stars = 0.0f;
     int CoinsToRevive = 500;
-    int bikNumbr = 0;  // the scene's bike when the garage chose none
+    int bikNumbr = 0;  // ridden when this scene lacks the bike the player chose
+    int ridingBike = 0;  // index into playerBikessssss of the bike this run rides
     bool isCompleted = false;  // true: the level clock stands still
     bool isFinished = false;
     bool rewardPaid = false;  // the count-up has shown the reward paid into the balance

@@ -10,7 +10,7 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/StarRating.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/Required.h"
 
 namespace game {

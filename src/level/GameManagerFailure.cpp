@@ -23,7 +23,7 @@
 #include "level/GameManager.h"
 #include "level/RunHelpers.h"
 #include "level/tutorials/disableTutorial.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/Required.h"
 
 namespace game {

@@ -18,7 +18,7 @@
 #include "level/StarRating.h"
 #include "level/StarReveal.h"
 #include "menus/Balance.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/PracticeTrack.h"
 #include "riding/Required.h"
 

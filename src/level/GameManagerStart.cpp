@@ -20,9 +20,9 @@
 #include "level/LevelRun.h"
 #include "level/RespawnPlacement.h"
 #include "level/tutorials/TutorialInAirLevel3Enabled.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
-#include "menus/bike_Selection.h"
+#include "menus/garage/BikeOwnership.h"
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"
 
@@ -45,8 +45,8 @@ int levelNumber() { return Level_Selection::levelindex; }
 
 int GameManager::ChosenBike() const {
     if (playerBikessssss.empty()) return bikNumbr;  // a scene with its one bike in place
-    // The garage's choice wins; the scene's own bike stands in when there is none.
-    const int wanted = bike_Selection::isChosen ? bike_Selection::bikeindex.get() : bikNumbr;
+    // The bike the player confirmed in a garage; the scene's own bike stands in when this scene lacks it.
+    const int wanted = RiddenBike();
     if (wanted >= 0 && wanted < static_cast<int>(playerBikessssss.size())) return wanted;
     engine::Debug::LogWarning(fmt::format("no bike {} in this scene; riding bike {}", wanted, bikNumbr));
     return bikNumbr;
@@ -56,8 +56,8 @@ void GameManager::Awake() {
     engine::Debug::SetEnabled(true);
     const int level = levelNumber();
     if (level == 1) SetShown(jumpButton, false);
-    bike_Selection::bikeindex = ChosenBike();
-    NoteRunStarted(level, bike_Selection::bikeindex);
+    ridingBike = ChosenBike();
+    NoteRunStarted(level, ridingBike);
     for (const auto* hidden : {&notAvailableCoin2X, &backFlip, &frontFlip}) SetShown(*hidden, false);
     upgrade = false;
     TutorialInAirLevel3Enabled::isInAir = false;
@@ -106,7 +106,7 @@ void GameManager::Start() {
     SetShown(claimedRewardText, false);
     if (currentTimeText) currentTimeText->text = ClockText(currentTimer);
     SetShown(rateUsPanelShow, false);
-    if (!playerBikessssss.empty()) SetShown(playerBikessssss.at(static_cast<size_t>(bike_Selection::bikeindex.get())), true);
+    if (!playerBikessssss.empty()) SetShown(playerBikessssss.at(static_cast<size_t>(ridingBike)), true);
     if (!MainMenu::musiconoff && gamePlayeAudio) gamePlayeAudio->Stop();
     ApplySoundSwitch();
     CoinsToRevive = level >= 2 ? 700 * level : 500;

@@ -17,9 +17,9 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/RespawnPlacement.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
-#include "menus/bike_Selection.h"
+#include "menus/garage/BikeOwnership.h"
 #include "riding/BodyTrigger.h"
 #include "riding/Motorcycle_Controller.h"
 
@@ -52,7 +52,7 @@ void StartLevelRun(engine::Application& app, int level, std::optional<int> bike)
     MainMenu::CurrentLevel = level;
     GameManager::isRespawn = false;
     GameManager::star = 3;
-    if (bike) bike_Selection::Choose(*bike);
+    if (bike) RideForThisRun(*bike);
     app.scenes().LoadNow(kGameplayScene);
 
     const GameManager* run = engine::FindObjectOfType<GameManager>();

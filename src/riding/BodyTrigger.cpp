@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/Guarded.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"

@@ -14,7 +14,7 @@
 #include "engine/sdk/CameraShake.h"
 #include "level/GameManager.h"
 #include "level/objects/EnableSeeSaw.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/BodyTrigger.h"
 #include "riding/CrashProcedure.h"
 #include "riding/Launches.h"

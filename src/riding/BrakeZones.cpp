@@ -1,7 +1,7 @@
 #include "riding/BrakeZones.h"
 
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/BodyTrigger.h"
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"

@@ -1,6 +1,6 @@
 #include "riding/PracticeTrack.h"
 
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace game {
 

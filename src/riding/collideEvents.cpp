@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "level/GameManager.h"
 #include "level/tutorials/checkTrigger.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/CrashProcedure.h"
 #include "riding/Launches.h"
 #include "riding/LevelObjectParts.h"

@@ -16,7 +16,7 @@
 #include "support/FocusProbe.h"
 #include "support/SdkTestApp.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 
 using engine::sdk::AdNetwork;
 using game::AdmobAdsManager;

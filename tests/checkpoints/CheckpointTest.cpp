@@ -19,7 +19,7 @@
 #include "level/CheckpointTrigger.h"
 #include "level/GameManager.h"
 #include "level/RespawnPlacement.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "support/TestApp.h"
 
 namespace {

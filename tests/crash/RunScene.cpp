@@ -12,7 +12,7 @@
 #include "engine/sdk/CameraShake.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "support/TestApp.h"
 
 namespace crash_test {

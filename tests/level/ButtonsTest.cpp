@@ -13,7 +13,7 @@
 #include "level/Checkpoint.h"
 #include "level/EventManager.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
 
 namespace level_test {

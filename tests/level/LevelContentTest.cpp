@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Slider.h"
 #include "level/Checkpoint.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "menus/bike_Selection.h"
+#include "menus/garage/BikeOwnership.h"
+#include "menus/garage/bike_Selection.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace {
@@ -94,16 +95,17 @@ TEST(LevelStart, SendsTheStartEventUnlessTheFunnelIsClosed) {
     EXPECT_TRUE(game::CustomAnalytics::sent->empty());
 }
 
-// The garage's bike is the one ridden; the scene's own bike only stands in when no choice was made.
+// The bike confirmed in a garage is the one ridden, and the run leaves the garage's shown bike alone.
 TEST(LevelStart, RidesTheBikeChosenInTheGarage) {
     GameplayScene scene(1);
     const GameManager& standIn = scene.manager();
     EXPECT_TRUE(standIn.playerBikessssss[static_cast<size_t>(standIn.bikNumbr)]->activeSelf());
 
-    game::bike_Selection::Choose(2);
+    game::ConfirmBike(2);
+    game::bike_Selection::bikeindex = 3;
     scene.Load();
     const GameManager& chosen = scene.manager();
-    EXPECT_EQ(game::bike_Selection::bikeindex, 2);
+    EXPECT_EQ(game::bike_Selection::bikeindex, 3) << "the gameplay scene overwrote the garage's bike";
     for (size_t bike = 0; bike < chosen.playerBikessssss.size(); ++bike)
         EXPECT_EQ(chosen.playerBikessssss[bike]->activeSelf(), bike == 2) << "bike " << bike;
     EXPECT_EQ(chosen.playerBike.get(), chosen.playerBikessssss[2].get());

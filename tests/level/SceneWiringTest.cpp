@@ -16,7 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
 #include "support/TestApp.h"
 

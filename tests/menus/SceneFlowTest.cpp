@@ -8,7 +8,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/PlayerPrefs.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
 #include "menus/startup/dontDestroy.h"
 

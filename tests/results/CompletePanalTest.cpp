@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "level/Complete_Panal.h"
 #include "level/Counter.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/render/Image.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "level/GameManager.h"
 #include "level/StarRating.h"
 #include "level/StarReveal.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "support/TestApp.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace riding_test {
 

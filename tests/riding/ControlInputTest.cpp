@@ -8,7 +8,7 @@
 #include "level/tutorials/TutorialInAirLevel3Enabled.h"
 #include "level/tutorials/disableTutorial.h"
 #include "level/tutorials/hideGameObject.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/objects/LevelObjectEvents.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace objects_test {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/tutorials/BrakeTutorialEnable.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/TapTargets.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "menus/Level_Selection.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/settings/SettingManagment.h"
 #include "riding/Motorcycle_Controller.h"
 #include "support/TestApp.h"

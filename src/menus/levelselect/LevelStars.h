@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ReflectionBuilder.h"
+
+namespace game {
+
+// Shows a level's best star count ("Star" + level) with the first children of its "Stars" child.
+class LevelStars final : public engine::Behaviour {
+    ENGINE_COMPONENT(LevelStars)
+public:
+    int level = 0;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "support/MenuScene.h"
+
+#include <stdexcept>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace testing_support {
+
+using engine::InputEvent;
+using engine::InputEvents;
+
+namespace {
+// Input events take window pixels from the top left.
+void Push(InputEvent::Type type, engine::Vector2 screen) {
+    InputEvent event;
+    event.type = type;
+    event.position = {screen.x, static_cast<float>(engine::Screen::height()) - screen.y};
+    InputEvents::Push(event);
+}
+}  // namespace
+
+MenuScene::MenuScene(const std::string& scene) : app(RepoContent()) {
+    app->scenes().LoadNow(scene);
+    Frames(2);
+}
+
+std::string MenuScene::sceneName() const { return engine::SceneManager::GetActiveScene().name(); }
+
+engine::GameObject& MenuScene::Object(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    if (!object) throw std::invalid_argument("no shown object at " + path);
+    return *object;
+}
+
+bool MenuScene::Shown(const std::string& path) {
+    const engine::GameObject* object = engine::GameObject::Find(path);
+    return object && object->activeInHierarchy();
+}
+
+std::string MenuScene::TextOf(const std::string& path) {
+    const auto* text = Object(path).GetComponent<engine::Text>();
+    return text ? text->text : "<no text at " + path + ">";
+}
+
+void MenuScene::Tap(const std::string& path) {
+    const auto* rect = Object(path).GetComponent<engine::RectTransform>();
+    if (!rect) throw std::invalid_argument(path + " is no UI object");
+    const engine::Vector2 centre = rect->screenRect().center();
+    Push(InputEvent::Type::PointerDown, centre);
+    Frames(1);
+    Push(InputEvent::Type::PointerUp, centre);
+    Frames(1);
+}
+
+void MenuScene::PressKey(const std::string& key) {
+    for (const InputEvent::Type type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+        InputEvent event;
+        event.type = type;
+        event.key = key;
+        InputEvents::Push(event);
+        Frames(1);
+    }
+}
+
+void MenuScene::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+    Push(InputEvent::Type::PointerMove, from);  // the pointer goes there first, as a hand does
+    Frames(1);
+    Push(InputEvent::Type::PointerDown, from);
+    Frames(1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Push(InputEvent::Type::PointerMove, engine::Vector2::Lerp(from, to, static_cast<float>(frame) / frames));
+        Frames(1);
+    }
+    Push(InputEvent::Type::PointerUp, to);
+    Frames(1);
+}
+
+}  // namespace testing_support
