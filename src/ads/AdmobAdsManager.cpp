@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/DeviceInfo.h"
 #include "engine/sdk/GameAnalytics.h"

@@ -8,6 +8,7 @@
 #include "ads/AdmobId.h"
 #include "ads/MediationHandler.h"
 #include "ads/TierWaterfall.h"
+#include "engine/core/ComponentMacros.h"
 #include "engine/sdk/AdTypes.h"
 #include "engine/sdk/BannerView.h"
 #include "engine/sdk/FullScreenAd.h"

@@ -8,6 +8,7 @@
 #include "ads/HQX_Random.h"
 #include "ads/HQX_StorePage.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RawImage.h"
 

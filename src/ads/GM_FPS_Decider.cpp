@@ -7,6 +7,7 @@
 #include "ads/MainAdsManagerController.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/Firebase.h"
 

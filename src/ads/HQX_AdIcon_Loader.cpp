@@ -8,6 +8,7 @@
 #include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "ads/HQX_Random.h"
 #include "ads/HQX_StorePage.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/ui/RawImage.h"
 
 namespace game {

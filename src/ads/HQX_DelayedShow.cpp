@@ -2,6 +2,7 @@
 
 #include "ads/HQX_AdIcon_Shower.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 
 namespace game {
 

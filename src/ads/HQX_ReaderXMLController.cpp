@@ -13,6 +13,7 @@
 #include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/net/Download.h"
 #include "engine/platform/Reachability.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 #include "engine/core/Statics.h"
 #include "engine/sdk/AdTypes.h"
 

@@ -1,6 +1,7 @@
 #include "ads/ShowAds.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ReflectionBuilder.h"
 
 namespace game {
 

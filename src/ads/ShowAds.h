@@ -3,7 +3,7 @@
 #include "ads/MediationHandler.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/sdk/AnalyticsSettings.h"
 #include "engine/sdk/Flurry.h"
 

@@ -2,6 +2,7 @@
 
 #include "ads/HQX_AdIDs.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReflectionBuilder.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "analytics/ThrowMeAnException.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 #include <stdexcept>
 
 namespace game {

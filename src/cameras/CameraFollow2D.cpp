@@ -1,5 +1,6 @@
 #include "cameras/CameraFollow2D.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Transform.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "cameras/BlendZoom.h"
 #include "cameras/SmoothFollow.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
 #include "riding/Required.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cameras/CameraZone.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 
 namespace game {
 

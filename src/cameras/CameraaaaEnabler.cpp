@@ -1,6 +1,7 @@
 #include "cameras/CameraaaaEnabler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/render/Camera.h"
 #include "level/GameManager.h"
 #include "riding/Required.h"

@@ -2,6 +2,7 @@
 
 #include "cameras/SmoothFollow.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Rigidbody.h"
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"

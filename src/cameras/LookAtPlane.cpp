@@ -1,6 +1,7 @@
 #include "cameras/LookAtPlane.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Transform.h"
 
 namespace game {

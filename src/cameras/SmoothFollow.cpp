@@ -2,6 +2,7 @@
 
 #include "cameras/FollowBehind.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "level/GameManager.h"

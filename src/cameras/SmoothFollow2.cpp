@@ -1,6 +1,7 @@
 #include "cameras/SmoothFollow2.h"
 
 #include "cameras/FollowBehind.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 
 namespace game {

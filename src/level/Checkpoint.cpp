@@ -3,6 +3,7 @@
 #include "analytics/FunnelEvents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/CheckpointMarkers.h"

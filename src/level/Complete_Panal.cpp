@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/ui/Text.h"
 #include "level/Counter.h"
 #include "menus/Balance.h"

@@ -2,6 +2,7 @@
 
 #include "ads/MediationHandler.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Slider.h"

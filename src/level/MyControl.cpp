@@ -1,6 +1,7 @@
 #include "level/MyControl.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Collider.h"
 #include "level/Checkpoint.h"
 #include "level/GameManager.h"

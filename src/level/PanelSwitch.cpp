@@ -1,5 +1,6 @@
 #include "level/PanelSwitch.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "level/GameObjectSwitch.h"
 
 namespace game {

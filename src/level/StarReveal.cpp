@@ -1,6 +1,7 @@
 #include "level/StarReveal.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/ui/Text.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "menus/QuitGame.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ReflectionBuilder.h"
 
 namespace game {
 

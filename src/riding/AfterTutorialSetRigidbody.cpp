@@ -1,6 +1,7 @@
 #include "riding/AfterTutorialSetRigidbody.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 #include "engine/core/Statics.h"
 #include "cameras/BlendZoom.h"
 #include "engine/render/Material.h"

@@ -1,5 +1,6 @@
 #include "riding/BrakeZones.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"

@@ -1,6 +1,7 @@
 #include "riding/ControlZones.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Physics.h"
 #include "level/GameManager.h"
 

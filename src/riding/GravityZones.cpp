@@ -1,5 +1,6 @@
 #include "riding/GravityZones.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Physics.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/core/Application.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/input/InputBindings.h"
 #include "engine/ui/EventSystem.h"
 #include "level/GameManager.h"

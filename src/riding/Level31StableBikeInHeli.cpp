@@ -1,6 +1,7 @@
 #include "riding/Level31StableBikeInHeli.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "menus/MainMenu.h"
 
 namespace game {

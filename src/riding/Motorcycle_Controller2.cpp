@@ -1,5 +1,6 @@
 #include "riding/Motorcycle_Controller2.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,5 +1,6 @@
 #include "riding/PlayerZone.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Collider.h"
 
 namespace game {

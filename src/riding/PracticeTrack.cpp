@@ -1,5 +1,6 @@
 #include "riding/PracticeTrack.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "menus/levelselect/Level_Selection.h"
 
 namespace game {

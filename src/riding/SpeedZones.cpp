@@ -1,5 +1,6 @@
 #include "riding/SpeedZones.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace game {

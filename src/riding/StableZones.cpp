@@ -1,5 +1,6 @@
 #include "riding/StableZones.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
 #include "riding/Motorcycle_Controller.h"
 

@@ -1,5 +1,6 @@
 #include "riding/TouchControlsDisplay.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "level/GameManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Statics.h"
 

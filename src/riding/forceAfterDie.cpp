@@ -1,6 +1,7 @@
 #include "riding/forceAfterDie.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Rigidbody.h"
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"

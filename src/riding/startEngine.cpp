@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "riding/Required.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentMacros.h"
 #include "riding/PlayerZone.h"
 
 namespace game {

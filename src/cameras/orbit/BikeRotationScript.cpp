@@ -1,6 +1,7 @@
 #include "cameras/orbit/BikeRotationScript.h"
 
 #include "cameras/orbit/ClampAngle.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"

@@ -1,5 +1,6 @@
 #include "cameras/orbit/HangarCamera.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 
 namespace game {

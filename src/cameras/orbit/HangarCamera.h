@@ -2,6 +2,7 @@
 
 #include "cameras/orbit/Orbitable.h"
 #include "cameras/orbit/TouchController.h"
+#include "engine/core/ComponentMacros.h"
 
 namespace game {
 

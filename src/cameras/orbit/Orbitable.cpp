@@ -1,6 +1,7 @@
 #include "cameras/orbit/Orbitable.h"
 
 #include "cameras/orbit/ClampAngle.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"

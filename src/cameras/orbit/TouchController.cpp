@@ -1,5 +1,6 @@
 #include "cameras/orbit/TouchController.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/input/Input.h"
 
 namespace game {

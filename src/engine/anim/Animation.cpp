@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 
 namespace engine {

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Pose.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentMacros.h"
 
 namespace engine {
 

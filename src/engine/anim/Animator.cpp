@@ -6,6 +6,7 @@
 #include "engine/anim/StateExitHook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 
 namespace engine {

@@ -10,6 +10,7 @@
 #include "engine/anim/LayerPlayback.h"
 #include "engine/anim/Pose.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentMacros.h"
 
 namespace engine {
 

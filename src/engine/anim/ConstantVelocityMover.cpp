@@ -1,5 +1,6 @@
 #include "engine/anim/ConstantVelocityMover.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 
 namespace engine {

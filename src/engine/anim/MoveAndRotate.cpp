@@ -1,5 +1,6 @@
 #include "engine/anim/MoveAndRotate.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 
 namespace engine {

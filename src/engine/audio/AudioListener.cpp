@@ -1,5 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 namespace engine {
 
 Static<float> AudioListener::volume{1.0f};

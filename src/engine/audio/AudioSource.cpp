@@ -9,6 +9,7 @@
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/ReflectionBuilder.h"
 
 namespace engine {
 

@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ComponentMacros.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Object.h"
@@ -350,13 +351,6 @@ private:
 
 }  // namespace engine
 
-// Inside the class body: declares the type's reflection entry points.
-#define ENGINE_COMPONENT(Type)                                                       \
-public:                                                                              \
-    static const ::engine::TypeInfo& StaticType();                                   \
-    const ::engine::TypeInfo& typeInfo() const override { return StaticType(); }     \
-                                                                                     \
-private:
 
 // In one .cpp: registers the type and opens the body that declares its fields
 // and methods through `t`.

@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(BoxCollider, Collider) { t.field("size", &BoxCollider::size, {.least = 0}); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/PhysicMaterial.h"
 

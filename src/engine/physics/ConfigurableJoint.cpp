@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/PhysicsFields.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/physics/HingeJoint.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/PhysicsFields.h"
 
 namespace engine {

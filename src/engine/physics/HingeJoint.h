@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentMacros.h"
 #include "engine/physics/Joint.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(MeshCollider, Collider) {

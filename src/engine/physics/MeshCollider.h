@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ComponentMacros.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {

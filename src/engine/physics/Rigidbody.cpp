@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsFields.h"
 #include "engine/physics/PhysicsWorld.h"

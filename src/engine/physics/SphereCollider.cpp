@@ -1,5 +1,7 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(SphereCollider, Collider) { t.field("radius", &SphereCollider::radius, {.least = 0}); }

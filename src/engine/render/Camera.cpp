@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/LiveSet.h"

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/render/LiveSet.h"
 
 namespace engine {

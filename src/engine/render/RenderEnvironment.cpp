@@ -1,5 +1,7 @@
 #include "engine/render/RenderEnvironment.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 namespace engine {
 
 void RenderEnvironment::Apply() {

@@ -1,5 +1,6 @@
 #include "engine/sdk/AdTouchArea.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/sdk/AdNetwork.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ComponentMacros.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 
 namespace engine::sdk {

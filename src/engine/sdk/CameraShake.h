@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 #include "engine/core/Statics.h"
+#include "engine/math/Vector3.h"
 
 namespace engine::sdk {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/ui/ComponentOfType.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"

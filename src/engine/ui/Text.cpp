@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 #include <cmath>
 
 namespace engine {

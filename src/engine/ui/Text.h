@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ComponentMacros.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Toggle, Selectable) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentMacros.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UIImage.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT_AS(UIImage, Graphic, "Image") {

@@ -1,5 +1,6 @@
 #include "level/objects/AnimatorBehaviour.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "menus/MainMenu.h"
 
 namespace game {

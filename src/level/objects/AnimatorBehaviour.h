@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/StateExitHook.h"
+#include "engine/core/ComponentMacros.h"
 
 namespace game {
 

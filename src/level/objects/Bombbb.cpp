@@ -1,6 +1,7 @@
 #include "level/objects/Bombbb.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "level/objects/LevelObjectEvents.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "level/objects/ContentOnlyMembers.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(LevelsRotatingScript, engine::Behaviour) {}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "level/objects/OnOrOffScript.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Physics.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "riding/LevelObjectParts.h"
 

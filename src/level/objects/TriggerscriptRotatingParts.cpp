@@ -1,6 +1,7 @@
 #include "level/objects/TriggerscriptRotatingParts.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "level/objects/LevelObjectEvents.h"
 #include "riding/LevelObjectParts.h"
 

@@ -1,6 +1,7 @@
 #include "level/objects/level4Handler.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/render/Camera.h"
 #include "riding/Required.h"
 

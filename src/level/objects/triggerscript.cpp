@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/objects/LevelObjectEvents.h"
 #include "riding/LevelObjectParts.h"

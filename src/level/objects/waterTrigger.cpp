@@ -1,6 +1,7 @@
 #include "level/objects/waterTrigger.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Collider.h"
 #include "level/GameManager.h"
 #include "level/objects/LevelObjectEvents.h"

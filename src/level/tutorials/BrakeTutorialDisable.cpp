@@ -1,5 +1,6 @@
 #include "level/tutorials/BrakeTutorialDisable.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ComponentMacros.h"
 #include "engine/core/Statics.h"
 #include "level/tutorials/RiderZone.h"
 

@@ -1,6 +1,7 @@
 #include "level/tutorials/HudZones.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
 #include "riding/Motorcycle_Controller.h"
 

@@ -1,5 +1,6 @@
 #include "level/tutorials/Level8BrakeTraining.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "riding/BodyTrigger.h"
 
 namespace game {

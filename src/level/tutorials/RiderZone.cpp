@@ -1,6 +1,7 @@
 #include "level/tutorials/RiderZone.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Collider.h"
 
 namespace game {

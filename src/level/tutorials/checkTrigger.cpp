@@ -3,6 +3,7 @@
 #include "cameras/SmoothFollow.h"
 #include "engine/anim/ConstantVelocityMover.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"

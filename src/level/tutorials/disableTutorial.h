@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ComponentMacros.h"
 #include "engine/core/Statics.h"
 #include "level/tutorials/RiderZone.h"
 

@@ -1,5 +1,6 @@
 #include "level/tutorials/hideGameObject.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
 
 namespace game {

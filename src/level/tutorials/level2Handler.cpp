@@ -4,6 +4,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ConstantVelocityMover.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "level/tutorials/LaunchSkip.h"
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Application.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/input/InputBindings.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/ui/Text.h"

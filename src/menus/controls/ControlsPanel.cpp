@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 #include "menus/garage/ShownBikeDetails.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "menus/garage/bike_Selection.h"
 
 namespace game {

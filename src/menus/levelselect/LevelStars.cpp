@@ -1,6 +1,7 @@
 #include "menus/levelselect/LevelStars.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ReflectionBuilder.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "menus/levelselect/Stars_Handler.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "level/GameObjectSwitch.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 
 namespace game {
 

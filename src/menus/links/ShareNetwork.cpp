@@ -1,5 +1,6 @@
 #include "menus/links/ShareNetwork.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/platform/Links.h"
 #include "level/LinkSettings.h"
 #include "menus/Balance.h"

@@ -1,6 +1,7 @@
 #include "ads/MediationHandler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "menus/levelselect/Level_Selection.h"

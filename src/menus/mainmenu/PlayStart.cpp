@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "menus/rewards/RewardCalendar.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 #include "menus/rewards/DailyRewardsCore.h"
 #include "menus/rewards/Reward.h"
 

@@ -1,6 +1,7 @@
 #include "menus/rewards/IntegrationDailyRewards.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "menus/Balance.h"
 #include "menus/rewards/DailyRewards.h"
 

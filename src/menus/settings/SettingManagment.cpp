@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/DateTime.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"

@@ -1,6 +1,7 @@
 #include "menus/startup/Loading_Screen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIImage.h"
 

@@ -1,6 +1,7 @@
 #include "menus/startup/PrivacyManager.h"
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "level/GameObjectSwitch.h"
 

@@ -1,5 +1,6 @@
 #include "menus/startup/SplashScript.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
 
 namespace game {

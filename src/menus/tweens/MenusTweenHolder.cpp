@@ -1,5 +1,6 @@
 #include "menus/tweens/MenusTweenHolder.h"
 
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "menus/tweens/VexEvents.h"
 #include "menus/tweens/VexTweener.h"

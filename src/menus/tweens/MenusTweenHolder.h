@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/RecordFields.h"
-#include "engine/core/ReflectionBuilder.h"
+#include "engine/core/ComponentMacros.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "menus/tweens/VexTweener.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/tweens/VexEvents.h"

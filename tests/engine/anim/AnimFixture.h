@@ -7,6 +7,7 @@
 
 #include "engine/anim/StateExitHook.h"
 #include "engine/core/Application.h"
+#include "engine/core/ComponentMacros.h"
 #include "engine/core/GameObject.h"
 #include "support/TestApp.h"
 

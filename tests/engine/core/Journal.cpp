@@ -1,5 +1,7 @@
 #include "Journal.h"
 
+#include "engine/core/ReflectionBuilder.h"
+
 namespace core_test {
 
 std::vector<std::string>& journal() {

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
