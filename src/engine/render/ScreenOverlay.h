@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -15,6 +18,8 @@ struct OverlayQuad {
     Vector2 min, max;
     Vector2 uvMin{0, 0}, uvMax{1, 1};
     Color color = Color::white();
+    // When set, one colour per corner in place of `color`: top left, top right, bottom right, bottom left.
+    std::optional<std::array<Color, 4>> cornerColors;
     // Null draws a plain colour. The image must stay alive until the frame is
     // drawn; `revision` tells the renderer when its pixels changed.
     std::shared_ptr<const Image> image;
@@ -28,6 +33,8 @@ public:
     void Add(const OverlayQuad& quad) { quads_.push_back(quad); }
     void Clear() { quads_.clear(); }
     const std::vector<OverlayQuad>& quads() const { return quads_; }
+    // The quads added since the list held `count`, to be changed in place.
+    std::span<OverlayQuad> QuadsAfter(std::size_t count) { return std::span(quads_).subspan(count); }
 
 private:
     std::vector<OverlayQuad> quads_;

@@ -66,7 +66,10 @@ void Canvas::BuildOverlay(OverlayDrawList& out, Vector2 screenSize) {
         // Overlay quads count rows from the top.
         const Rect overlay{{pixels.min.x, screenSize.y - pixels.max.y},
                            {pixels.max.x, screenSize.y - pixels.min.y}};
+        const std::size_t before = out.quads().size();
         graphic.Populate(out, overlay, Mathf::Abs(placed.space.scale.y));
+        if (const IVertexColorModifier* modifier = graphic.vertexColorModifier())
+            modifier->ModifyVertexColors(out.QuadsAfter(before));
     });
 }
 

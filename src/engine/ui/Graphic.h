@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Component.h"
 #include "engine/core/ComponentMacros.h"
 #include "engine/math/Color.h"
@@ -10,6 +12,13 @@
 namespace engine {
 
 class RectTransform;
+
+// Rewrites the vertex colours of a graphic's quads once they are built (a gradient).
+class IVertexColorModifier {
+  public:
+    virtual ~IVertexColorModifier() = default;
+    virtual void ModifyVertexColors(std::span<OverlayQuad> quads) const = 0;
+};
 
 // Something a canvas draws in its rectangle: an image, a text. Raycast
 // targets are what pointers hit.
@@ -31,6 +40,10 @@ class Graphic : public Component {
     bool hidden() const { return hidden_; }
     void SetHidden(bool hidden) { hidden_ = hidden; }
 
+    // The component that recolours this graphic's vertices, or none.
+    const IVertexColorModifier* vertexColorModifier() const { return vertexColorModifier_; }
+    void SetVertexColorModifier(const IVertexColorModifier* modifier) { vertexColorModifier_ = modifier; }
+
     // Adds this graphic's quads; `rect` is in overlay pixels (origin top left)
     // and `pixelsPerUnit` the canvas scale there.
     virtual void Populate(OverlayDrawList& out, const Rect& rect, float pixelsPerUnit) const = 0;
@@ -44,6 +57,7 @@ class Graphic : public Component {
   private:
     Color tint_ = Color::white();
     bool hidden_ = false;
+    const IVertexColorModifier* vertexColorModifier_ = nullptr;
 };
 
 }  // namespace engine

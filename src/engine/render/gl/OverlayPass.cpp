@@ -32,15 +32,16 @@ void OverlayPass::Append(const OverlayQuad& q) {
     if (runs_.empty() || runs_.back().texture != texture || !(runs_.back().clipMin == q.clipMin) ||
         !(runs_.back().clipMax == q.clipMax))
         runs_.push_back({texture, q.clipMin, q.clipMax, static_cast<GLint>(vertexData_.size()), 0});
-    auto vertex = [&](float x, float y, float u, float v) {
-        vertexData_.push_back({x, y, u, v, {q.color.r, q.color.g, q.color.b, q.color.a}});
+    auto vertex = [&](int corner, float x, float y, float u, float v) {
+        const Color c = q.cornerColors ? (*q.cornerColors)[static_cast<std::size_t>(corner)] : q.color;
+        vertexData_.push_back({x, y, u, v, {c.r, c.g, c.b, c.a}});
     };
-    vertex(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y);
-    vertex(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y);
-    vertex(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y);
-    vertex(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y);
-    vertex(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y);
-    vertex(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y);
+    vertex(0, q.min.x, q.min.y, q.uvMin.x, q.uvMin.y);
+    vertex(1, q.max.x, q.min.y, q.uvMax.x, q.uvMin.y);
+    vertex(2, q.max.x, q.max.y, q.uvMax.x, q.uvMax.y);
+    vertex(0, q.min.x, q.min.y, q.uvMin.x, q.uvMin.y);
+    vertex(2, q.max.x, q.max.y, q.uvMax.x, q.uvMax.y);
+    vertex(3, q.min.x, q.max.y, q.uvMin.x, q.uvMax.y);
     runs_.back().count += 6;
 }
 
