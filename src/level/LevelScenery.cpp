@@ -15,14 +15,15 @@ namespace {
 // The first level of each scenery group; a group runs up to the next one's first level.
 constexpr std::array kFirstLevelOfGroup{1, 5, 10, 15};
 
-}  // namespace
-
+// Levels before the first group ride in it; levels past the last group's start stay in that one.
 int SceneryGroupOf(int level) {
     const auto after = std::upper_bound(kFirstLevelOfGroup.begin(), kFirstLevelOfGroup.end(), level);
     return std::max(0, static_cast<int>(after - kFirstLevelOfGroup.begin()) - 1);
 }
 
 int SceneryGroupCount() { return static_cast<int>(kFirstLevelOfGroup.size()); }
+
+}  // namespace
 
 ENGINE_REGISTER_COMPONENT(LevelScenery, engine::Component) {
     t.check([](const LevelScenery& scenery) {
