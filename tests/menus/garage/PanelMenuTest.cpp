@@ -13,7 +13,6 @@
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "menus/levelselect/ModeSelection.h"
 #include "support/MenuScene.h"
 
 namespace {
@@ -136,8 +135,9 @@ TEST(PanelLocks, ModesOpenWithTheLevelSlots) {
             EXPECT_EQ(locks[mode]->activeSelf(), !c.open[mode]) << "lock " << mode;
             EXPECT_EQ(locks[mode + 3]->activeSelf(), c.open[mode]) << "badge " << mode;
         }
-        const game::ModeSelection& modes = *scene.Object("MenuCanvas/Screens/ModeSelection").GetComponent<game::ModeSelection>();
-        EXPECT_EQ(modes.lockButton->activeSelf(), c.levels < 20);
+        scene.Action("play");
+        scene.Tap(std::string(kGarage) + "Ride");
+        EXPECT_EQ(scene.Shown("MenuCanvas/Screens/ModeSelection/Locked"), c.levels < 20);
     }
 }
 
