@@ -79,7 +79,7 @@ TEST(MenuButtons, EachNameDoesItsAction) {
              EXPECT_EQ(MainMenu::bikeindex, 1);
              EXPECT_TRUE(MenuScene::Shown("MenuBikes/Stand1/Model"));
              EXPECT_FALSE(MenuScene::Shown("MenuBikes/Stand0"));
-             EXPECT_EQ(MenuScene::TextOf(Screen("GaragePanel/Price")), "45000");
+             EXPECT_EQ(MenuScene::TextOf(Screen("GaragePanel/PriceTag/Price")), "45000");
              EXPECT_TRUE(MenuScene::Shown(Screen("GaragePanel/Buy")));
              EXPECT_FALSE(MenuScene::Shown(Screen("GaragePanel/Ride")));
          }},
