@@ -79,7 +79,7 @@ TEST(MenuButtons, EachNameDoesItsAction) {
              EXPECT_EQ(MainMenu::bikeindex, 1);
              EXPECT_TRUE(MenuScene::Shown("MenuBikes/Stand1/Model"));
              EXPECT_FALSE(MenuScene::Shown("MenuBikes/Stand0"));
-             EXPECT_EQ(MenuScene::TextOf(Screen("GaragePanel/Price")), "45000");
+             EXPECT_EQ(MenuScene::TextOf(Screen("GaragePanel/PriceTag/Price")), "45000");
              EXPECT_TRUE(MenuScene::Shown(Screen("GaragePanel/Buy")));
              EXPECT_FALSE(MenuScene::Shown(Screen("GaragePanel/Ride")));
          }},
@@ -92,10 +92,13 @@ TEST(MenuButtons, EachNameDoesItsAction) {
          }, [](MainMenu&) {
              EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 0);
              EXPECT_EQ(PlayerPrefs::GetInt("Bike2"), 1);
-             EXPECT_EQ(PlayerPrefs::GetInt("BikeModels"), 2);
+             EXPECT_EQ(PlayerPrefs::GetInt("BikeModels"), 0) << "only Ride changes the bike ridden";
              EXPECT_EQ(MenuScene::TextOf("MenuCanvas/TopBar/Coins/Amount"), "0");
          }},
-        {"select", [] { MainMenu::bikeindex = 2; }, [](MainMenu&) {
+        {"select", [] {
+             PlayerPrefs::SetInt("Bike2", 1);  // Ride shows on owned bikes only
+             MainMenu::bikeindex = 2;
+         }, [](MainMenu&) {
              EXPECT_EQ(MainMenu::CurrentBike, 2);
              EXPECT_EQ(PlayerPrefs::GetInt("BikeModels"), 2);
              EXPECT_FALSE(MenuScene::Shown(Screen("GaragePanel")));

@@ -61,6 +61,8 @@ TEST(LevelStart, TheLevelListStartsTheChosenLevelUnderBothNames) {
     menu.Tap(Screen("GaragePanel/Ride"));
     menu.Tap(Screen("ModeSelection/Career"));
     menu.Tap(Screen("LevelSelection/Level3"));
+    EXPECT_TRUE(MenuScene::Shown(Screen("Loading")));
+    menu.Seconds(2.5);  // the loading panel shows for two seconds
     EXPECT_EQ(MenuScene::ActiveScene(), "GamePlayScene");
     EXPECT_EQ(Level_Selection::levelindex, 3);
     EXPECT_EQ(MainMenu::CurrentLevel, 3);

@@ -68,11 +68,15 @@ void MenuScene::PressKey(const std::string& key) {
     }
 }
 
+void MenuScene::Press(engine::Vector2 at) {
+    Push(InputEvent::Type::PointerMove, at);  // the pointer goes there first, as a hand does
+    Frames(1);
+    Push(InputEvent::Type::PointerDown, at);
+    Frames(1);
+}
+
 void MenuScene::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
-    Push(InputEvent::Type::PointerMove, from);  // the pointer goes there first, as a hand does
-    Frames(1);
-    Push(InputEvent::Type::PointerDown, from);
-    Frames(1);
+    Press(from);
     for (int frame = 1; frame <= frames; ++frame) {
         Push(InputEvent::Type::PointerMove, engine::Vector2::Lerp(from, to, static_cast<float>(frame) / frames));
         Frames(1);

@@ -25,6 +25,8 @@ public:
     void Tap(const std::string& path);
     // One frame with the key down, the next with it up.
     void PressKey(const std::string& key);
+    // The mouse moved to `at` and held down there.
+    void Press(engine::Vector2 at);
     // The mouse held at `from`, moved to `to` over `frames` frames, then let go.
     void Drag(engine::Vector2 from, engine::Vector2 to, int frames);
 

@@ -10,6 +10,7 @@
 #include "level/GameObjectSwitch.h"
 #include "menus/Balance.h"
 #include "menus/MainMenu.h"
+#include "menus/garage/BikeOwnership.h"
 #include "menus/links/OpenLinks.h"
 #include "menus/mainmenu/MenuObjects.h"
 #include "menus/mainmenu/PlayStart.h"
@@ -19,8 +20,6 @@ namespace game {
 using engine::PlayerPrefs;
 
 namespace {
-constexpr int kBikePriceStep = 45000;
-
 void SetArrowsInteractable(const engine::Ref<engine::GameObject>& garage, bool interactable) {
     if (!garage) return;
     for (int child : {1, 2}) {
@@ -53,11 +52,11 @@ void MainMenu::buttonsargs(const std::string& btnName) {
         GarageView();
         Click();
     } else if (btnName == "select") {
-        CurrentBike = bikeindex.get();
+        if (IsBikeOwned(bikeindex)) ConfirmBike(bikeindex);  // Ride shows on owned bikes only
+        CurrentBike = RiddenBike();
         SetShown(shopenviornment, false);
         SetShown(garragePanel, false);
         SetShown(mainCamera, false);
-        PlayerPrefs::SetInt("BikeModels", bikeindex);
         Click();
     } else if (btnName == "select1" || btnName == "select2") {
         SetShown(shopenviornment, false);
@@ -129,27 +128,26 @@ void MainMenu::BrowseGarage(int step) {
     ShowBike(bikeindex, false);
     bikeindex = ((bikeindex + step) % count + count) % count;
     ShowBike(bikeindex, true);
-    if (Pricecoinstxt) Pricecoinstxt->text = std::to_string(bikeindex * kBikePriceStep);
-    const bool owned = PlayerPrefs::GetInt(PlayerPrefs::Key("Bike", bikeindex)) == 1;
+    if (Pricecoinstxt) Pricecoinstxt->text = std::to_string(BikePrice(bikeindex));
+    const bool owned = IsBikeOwned(bikeindex);
     SetShown(Ridebtn, owned);
     SetShown(Buybtn, !owned);
     if (imgdetail)
         for (int i = 0; i < imgdetail->transform()->childCount(); ++i) SetChildShown(imgdetail, i, i == bikeindex);
-    if (owned) PlayerPrefs::SetInt("BikeModels", bikeindex);
     Invoke("EnableGarageArrows", 2.0f);
 }
 
 void MainMenu::EnableGarageArrows() { SetArrowsInteractable(garragePanel, true); }
 
 void MainMenu::BuyBike() {
-    const int price = bikeindex * kBikePriceStep;
-    if (PlayerPrefs::GetInt("Coins") >= price) {
+    const int price = BikePrice(bikeindex);
+    // A bike owned through either garage is never paid for twice; buying alone rides nothing.
+    if (!IsBikeOwned(bikeindex) && PlayerPrefs::GetInt("Coins") >= price) {
         PlayerPrefs::SetInt(PlayerPrefs::Key("Bike", bikeindex), 1);
         AddToBalance("Coins", -price);
         SetShown(Buybtn, false);
         SetShown(Ridebtn, true);
         PlayerPrefs::SetInt("Bike", bikeindex);
-        PlayerPrefs::SetInt("BikeModels", bikeindex);
         SetText();
     }
     if (MainMenu* menu = Instance.get().get()) menu->Click();

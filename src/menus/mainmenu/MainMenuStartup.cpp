@@ -13,6 +13,7 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "menus/MainMenu.h"
+#include "menus/garage/BikeOwnership.h"
 #include "menus/mainmenu/MenuObjects.h"
 #include "menus/startup/dontDestroy.h"
 
@@ -55,7 +56,7 @@ void MainMenu::Start() {
         if (mainmenucam2nd) mainmenucam2nd->SetBool("isLaunch", isLaunch);
         GameManager::isRespawn = false;
         PlayerPrefs::SetInt("Bike0", 1);
-        bikeindex = PlayerPrefs::GetInt("BikeModels");
+        bikeindex = RiddenBike();
         ShowBike(bikeindex, true);
         SetChildShown(imgdetail, bikeindex, true);
         SetShown(mainmenuEnviornment, true);
