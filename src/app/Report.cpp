@@ -29,7 +29,8 @@ nlohmann::json BuildReport(engine::Application& app, const RunOutcome& outcome) 
     // Every event reaches Firebase (the funnel, the ad steps and the device probe), so its list is the run's.
     const auto* firebase = app.GetSystem<engine::sdk::FirebaseBackend>();
     report["events"] = firebase ? firebase->eventNames() : std::vector<std::string>{};
-    if (outcome.quit && report.value("outcome", "") == "running") report["outcome"] = "quit";
+    // A quit from a menu has no level outcome to keep.
+    if (outcome.quit && report.value("outcome", "running") == "running") report["outcome"] = "quit";
     nlohmann::json keys = nlohmann::json::object();
     for (const auto& [key, value] : app.store().changes()) {
         if (!value)

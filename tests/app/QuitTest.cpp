@@ -7,10 +7,11 @@
 
 namespace {
 
-testing_support::ProgramResult Play(const testing_support::TempDir& data, const std::string& script) {
+testing_support::ProgramResult Play(const testing_support::TempDir& data, const std::string& script,
+                                    const std::string& start = "--level 1") {
     const auto inputs = data.Write("quit.inputs", script);
     return testing_support::RunProgram(
-        STUNTBIKE_BINARY, "--headless --level 1 --data-dir '" + data.path().string() + "' --content-dir '" +
+        STUNTBIKE_BINARY, "--headless " + start + " --data-dir '" + data.path().string() + "' --content-dir '" +
                               testing_support::RepoContent().string() + "' --inputs '" + inputs.string() +
                               "' --until 6 --report -");
 }
@@ -26,6 +27,19 @@ TEST(Quit, ThePausePanelAsksOnceAndStayGoesBackToIt) {
     ASSERT_EQ(quit.status, 0) << quit.output;
     const auto report = testing_support::ReportIn(quit.output);
     EXPECT_NEAR(report["sim_seconds"].get<double>(), 1.5, 0.05) << "the confirmation ends the game";
+    EXPECT_EQ(report["outcome"], "quit");
+}
+
+TEST(Quit, TheMainMenuAsksAndTheConfirmationEndsTheGame) {
+    testing_support::TempDir data;
+    const auto quit = Play(data,
+                           "4.5 tap MenuCanvas/Screens/WeeklyRewardPanel/Close\n"
+                           "5.0 tap MenuCanvas/Screens/MainPanelRoot/MainPanel/Quit\n"
+                           "5.5 tap MenuCanvas/Screens/QuitPanel/Card/Quit\n",
+                           "--scene MainMenu");
+    ASSERT_EQ(quit.status, 0) << quit.output;
+    const auto report = testing_support::ReportIn(quit.output);
+    EXPECT_NEAR(report["sim_seconds"].get<double>(), 5.5, 0.05) << "the confirmation ends the game";
     EXPECT_EQ(report["outcome"], "quit");
 }
 

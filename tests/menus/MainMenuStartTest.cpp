@@ -1,6 +1,8 @@
 // The menu's start and the steps it takes in the seconds after.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "MenuScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/PlayerPrefs.h"
@@ -74,6 +76,17 @@ TEST(MenuStart, TheUpgradeRequestOfALevelOpensTheGarage) {
     EXPECT_FALSE(MenuScene::Shown(Screen("MainPanelRoot/MainPanel"))) << "the main panel stays away";
     EXPECT_TRUE(MenuScene::Shown("GarageScenery"));
     EXPECT_FALSE(game::GameManager::upgrade);
+}
+
+TEST(MenuStart, TheMainPanelsButtonsAndTheCalendarGrowInAsTheyAppear) {
+    MenuScene menu;
+    const auto scaleOf = [](const std::string& path) { return MenuScene::Object(path)->transform()->localScale().x; };
+    const std::vector<std::string> growing = {Screen("MainPanelRoot/MainPanel/Play"),
+                                              Screen("MainPanelRoot/MainPanel/FreeCoins"), Screen("WeeklyRewardPanel")};
+    menu.Seconds(4.05);
+    for (const std::string& path : growing) EXPECT_LT(scaleOf(path), 0.9f) << path;
+    menu.Seconds(1.0);
+    for (const std::string& path : growing) EXPECT_FLOAT_EQ(scaleOf(path), 1.0f) << path;
 }
 
 }  // namespace

@@ -24,15 +24,16 @@ void PlayScript(engine::Application& app, const std::string& script) {
 }
 }  // namespace
 
-ShippedGame::ShippedGame() {
+ShippedGame::ShippedGame(const nlohmann::json& overrides) {
     engine::AppOptions options;
     options.contentDir = testing_support::RepoContent();
     options.dataDir = data.path();
     options.settings = engine::MergeSettings(engine::ReadSettingsFiles(options.contentDir, std::nullopt));
+    options.settings.merge_patch(overrides);
     app = std::make_unique<engine::Application>(options);
 }
 
-MenuScene::MenuScene(const std::string& scene) {
+MenuScene::MenuScene(const std::string& scene, const nlohmann::json& settings) : app(settings) {
     if (!scene.empty()) Load(scene);
 }
 

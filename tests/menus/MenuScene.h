@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "support/TestApp.h"
@@ -10,8 +12,9 @@
 namespace menus_test {
 
 // The shipped content with its shipped settings (link addresses and all), over a fresh data folder.
+// `overrides` replace shipped settings (the device's clock, say).
 struct ShippedGame {
-    ShippedGame();
+    explicit ShippedGame(const nlohmann::json& overrides = nlohmann::json::object());
     testing_support::TempDir data;
     std::unique_ptr<engine::Application> app;
     engine::Application* operator->() { return app.get(); }
@@ -23,7 +26,8 @@ struct ShippedGame {
 class MenuScene {
 public:
     // Loads `scene` ("" leaves the app without a scene) and runs its first frames.
-    explicit MenuScene(const std::string& scene = "MainMenu");
+    explicit MenuScene(const std::string& scene = "MainMenu",
+                       const nlohmann::json& settings = nlohmann::json::object());
 
     void Load(const std::string& scene);
     void Seconds(double seconds) { app->RunFor(seconds); }

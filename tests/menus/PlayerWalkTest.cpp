@@ -22,7 +22,7 @@ nlohmann::json RunFresh(const TempDir& data, const std::string& inputs, double u
 }
 
 constexpr const char* kAccept = "1.0 tap SplashCanvas/PrivacyPanel/Card/Accept\n"
-                                "7.5 tap MenuCanvas/Screens/WeeklyRewardPanel/Card/Close\n";
+                                "7.5 tap MenuCanvas/Screens/WeeklyRewardPanel/Close\n";
 
 TEST(PlayerWalk, FromTheSplashThroughTheGarageIntoLevelOne) {
     TempDir data;

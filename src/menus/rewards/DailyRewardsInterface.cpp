@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "level/GameObjectSwitch.h"
 #include "menus/Balance.h"
+#include "menus/MainMenu.h"
 #include "menus/rewards/DailyRewardUI.h"
 #include "menus/rewards/DailyRewards.h"
 #include "menus/rewards/RewardCalendar.h"
@@ -134,6 +135,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
                 textReward->transform()->GetChild(0)->gameObject()->SetActive(true);
         }
         AddToBalance("Coins", reward.reward);
+        if (MainMenu* menu = MainMenu::Instance.get().get()) menu->SetText();
     } else if (reward.reward == 0 || reward.reward == -1) {
         if (textReward) textReward->text = reward.unit + " ";
         engine::PlayerPrefs::SetInt(reward.reward == 0 ? "Bike2" : "Bike3", 1);
