@@ -1,7 +1,9 @@
 #include "engine/ui/MenuNavigation.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
@@ -54,8 +56,13 @@ void MenuNavigation::BeginFrame() {
     }
     for (const Direction& d : kDirections)
         if (Input::GetKeyDown(d.key)) Move(d.towards);
-    if (Input::GetKeyDown("Pad A") && selected_.get()) pressing_ = events.PressOn(*selected_.get(), kPadPointer);
-    if (Input::GetKeyUp("Pad A") && pressing_) {
+    // The keyboard's way through a menu: Tab and Shift+Tab in reading order, Return presses. The
+    // arrows stay with the bike.
+    if (Input::GetKeyDown("Tab")) Step(Input::GetKey("Left Shift") || Input::GetKey("Right Shift") ? -1 : 1);
+    const bool press = Input::GetKeyDown("Pad A") || Input::GetKeyDown("Return");
+    const bool lift = Input::GetKeyUp("Pad A") || Input::GetKeyUp("Return");
+    if (press && selected_.get()) pressing_ = events.PressOn(*selected_.get(), kPadPointer);
+    if (lift && pressing_) {
         pressing_ = false;
         events.Lift(kPadPointer);
     }
@@ -86,6 +93,24 @@ void MenuNavigation::Move(Vector2 direction) {
         }
     }
     if (best) Select(best);
+}
+
+// To the next pressable button in reading order (top to bottom, then left to right), round to the first.
+void MenuNavigation::Step(int by) {
+    const EventSystem& events = EventSystem::Of(Application::current());
+    std::vector<Button*> order;
+    for (Button* button : FindObjectsOfType<Button>())
+        if (Pressable(*button, events)) order.push_back(button);
+    if (order.empty()) return;
+    std::stable_sort(order.begin(), order.end(), [](const Button* a, const Button* b) {
+        const Vector2 pa = CentreOf(*a->gameObject()), pb = CentreOf(*b->gameObject());
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [this](const Button* b) { return b->gameObject() == selected_.get(); });
+    const int count = static_cast<int>(order.size());
+    const int from = at == order.end() ? (by > 0 ? -1 : 0) : static_cast<int>(at - order.begin());
+    Select(order[static_cast<size_t>(((from + by) % count + count) % count)]);
 }
 
 void MenuNavigation::Select(Button* button) {

@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/input/Gamepads.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MenuNavigation.h"
 
@@ -92,6 +93,33 @@ TEST_F(MenuNavigation, TheDpadMovesBetweenTheButtonsAFingerCouldPressAndAPresses
     MakeImage(canvas_, "Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Frame();
     EXPECT_EQ(Highlighted(), "") << "a panel over the highlighted button takes the highlight away";
+}
+
+TEST_F(MenuNavigation, TabStepsThroughTheButtonsInReadingOrderAndReturnPressesTheOneReached) {
+    const auto key = [this](const char* name, bool down) {
+        engine::InputEvent event;
+        event.type = down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp;
+        event.key = name;
+        engine::InputEvents::Push(event);
+        Frame();
+    };
+    const auto press = [&](const char* name) {
+        key(name, true);
+        key(name, false);
+    };
+    press("Tab");
+    EXPECT_EQ(Highlighted(), "Top");
+    press("Tab");
+    press("Tab");
+    EXPECT_EQ(Highlighted(), "Bottom");
+    press("Tab");
+    EXPECT_EQ(Highlighted(), "Top") << "round to the first";
+    key("Left Shift", true);
+    press("Tab");
+    key("Left Shift", false);
+    EXPECT_EQ(Highlighted(), "Bottom") << "Shift+Tab goes back";
+    press("Return");
+    EXPECT_EQ(clicks_, (std::vector<std::string>{"Bottom"}));
 }
 
 TEST_F(MenuNavigation, UnpluggingThePadLetsGoOfTheButtonItHeld) {
