@@ -11,7 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const engine::AudioError&) {
         return 0;
     }
-    if (sound.channels <= 0 || sound.samples.size() % static_cast<std::size_t>(sound.channels) != 0)
-        std::abort();
+    if (sound.channels <= 0 || sound.samples.size() % static_cast<std::size_t>(sound.channels) != 0) std::abort();
     return 0;
 }

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/core/ContentError.h"
 #include "StartupSettings.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Settings.h"
 #include "support/Scratch.h"
 

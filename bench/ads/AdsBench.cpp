@@ -27,15 +27,15 @@ void EventLogAppend(benchmark::State& state) {
     {
         engine::sdk::EventLogWriter writer(folder / "events.jsonl", 1 << 16);
         for (auto _ : state)
-            benchmark::DoNotOptimize(writer.Append({{"timestamp", 1.5}, {"kind", "design"}, {"event", "Admob_iAd_Request_H_Ecpm"}}));
+            benchmark::DoNotOptimize(
+                writer.Append({{"timestamp", 1.5}, {"kind", "design"}, {"event", "Admob_iAd_Request_H_Ecpm"}}));
         state.counters["dropped"] = static_cast<double>(writer.dropped());
     }
     fs::remove_all(folder);
 }
 BENCHMARK(EventLogAppend)->Name("Ads/EventLogAppend");
-[[maybe_unused]] const bool eventLogAppendMeaning = bench_support::Meaning(
-    "Ads/EventLogAppend",
-    "what a frame pays to hand one line to an analytics back end");
+[[maybe_unused]] const bool eventLogAppendMeaning =
+    bench_support::Meaning("Ads/EventLogAppend", "what a frame pays to hand one line to an analytics back end");
 
 // One reported ad step: its name looked up, sent to GameAnalytics and Firebase.
 void ReportAdStep(benchmark::State& state) {
@@ -44,7 +44,8 @@ void ReportAdStep(benchmark::State& state) {
         engine::AppOptions options;
         options.contentDir = folder;
         options.dataDir = folder;
-        options.settings = {{"analytics", {{"queueCapacity", 1 << 16}, {"gameAnalytics", {{"gameKey", "g"}, {"secretKey", "s"}}}}}};
+        options.settings = {
+            {"analytics", {{"queueCapacity", 1 << 16}, {"gameAnalytics", {{"gameKey", "g"}, {"secretKey", "s"}}}}}};
         engine::Application app(options);
         engine::Debug::SetEnabled(false);
         engine::sdk::GameAnalytics::Initialize();
@@ -55,7 +56,6 @@ void ReportAdStep(benchmark::State& state) {
 }
 BENCHMARK(ReportAdStep)->Name("Ads/ReportAdStep");
 [[maybe_unused]] const bool reportAdStepMeaning = bench_support::Meaning(
-    "Ads/ReportAdStep",
-    "one reported ad step: its name looked up, sent to GameAnalytics and Firebase");
+    "Ads/ReportAdStep", "one reported ad step: its name looked up, sent to GameAnalytics and Firebase");
 
 }  // namespace

@@ -45,8 +45,7 @@ void Frame10000Behaviours(benchmark::State& state) {
 }
 BENCHMARK(Frame10000Behaviours)->Name("Core/Frame10000Behaviours")->Unit(benchmark::kMicrosecond);
 [[maybe_unused]] const bool frameBehavioursMeaning = bench_support::Meaning(
-    "Core/Frame10000Behaviours",
-    "one frame with one fixed step and 10,000 empty behaviours: the loop's own cost");
+    "Core/Frame10000Behaviours", "one frame with one fixed step and 10,000 empty behaviours: the loop's own cost");
 
 // A scene of 5,000 objects in 500 groups, each with a component and a field,
 // parsed from its file and built from scratch each time.
@@ -57,7 +56,8 @@ void LoadScene5000Objects(benchmark::State& state) {
         std::ofstream out(content / "scenes" / "Big.json");
         out << "{\"objects\": [\n";
         for (int g = 0; g < 500; ++g) {
-            out << (g ? ",\n" : "") << "{\"name\": \"Group" << g << "\", \"position\": [" << g << ", 0, 0], \"children\": [";
+            out << (g ? ",\n" : "") << "{\"name\": \"Group" << g << "\", \"position\": [" << g
+                << ", 0, 0], \"children\": [";
             for (int i = 0; i < 9; ++i)
                 out << (i ? ", " : "") << "{\"name\": \"Item" << i << "\", \"position\": [0, " << i
                     << ", 0], \"components\": [{\"type\": \"Idle\", \"value\": " << i << ".5}]}";
@@ -80,8 +80,7 @@ void LoadScene5000Objects(benchmark::State& state) {
 }
 BENCHMARK(LoadScene5000Objects)->Name("Core/LoadScene5000Objects")->Unit(benchmark::kMillisecond);
 [[maybe_unused]] const bool loadSceneObjectsMeaning = bench_support::Meaning(
-    "Core/LoadScene5000Objects",
-    "parsing and building a scene of 5,000 objects in 500 groups from its file");
+    "Core/LoadScene5000Objects", "parsing and building a scene of 5,000 objects in 500 groups from its file");
 
 }  // namespace
 }  // namespace bench_core

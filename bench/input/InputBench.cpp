@@ -22,7 +22,6 @@ void ParseHeldTouches(benchmark::State& state) {
 }
 BENCHMARK(ParseHeldTouches)->Name("Input/ParseHeldTouches")->Arg(2000)->Arg(8000)->Arg(20000)->Complexity();
 [[maybe_unused]] const bool parseHeldTouchesMeaning = bench_support::Meaning(
-    "Input/ParseHeldTouches",
-    "parsing a script of N touches held at once; must stay linear (see the complexity line)");
+    "Input/ParseHeldTouches", "parsing a script of N touches held at once; must stay linear (see the complexity line)");
 
 }  // namespace

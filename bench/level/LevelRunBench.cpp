@@ -31,8 +31,13 @@ void StartToFirstSimulatedFrame(benchmark::State& state) {
         CountStartup(state, *run);
     }
 }
-BENCHMARK(StartToFirstSimulatedFrame)->Name("Level/StartToFirstSimulatedFrame")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(StartToFirstSimulatedFrame)
+    ->Name("Level/StartToFirstSimulatedFrame")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 [[maybe_unused]] const bool startMeaning = Meaning(
     "Level/StartToFirstSimulatedFrame",
     "headless level 1: process start to the end of its first frame (the report's startup_ms.total: CPU time "
@@ -58,12 +63,18 @@ void WholeRun(benchmark::State& state) {
     state.counters["times_real_time_on_cpu"] = simulated / cpu;
     state.counters["max_rss_mb"] = rss;
 }
-BENCHMARK(WholeRun)->Name("Level/WholeRun")->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(WholeRun)
+    ->Name("Level/WholeRun")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-[[maybe_unused]] const bool wholeMeaning = Meaning(
-    "Level/WholeRun/N",
-    "level N's demo headless, from process start to its exit at the finish: times_real_time is simulated "
-    "seconds per wall second (goal >= 150; times_real_time_on_cpu per second of the child's CPU), "
-    "max_rss_mb the peak resident memory (goal <= 70)");
+[[maybe_unused]] const bool wholeMeaning =
+    Meaning("Level/WholeRun/N",
+            "level N's demo headless, from process start to its exit at the finish: times_real_time is simulated "
+            "seconds per wall second (goal >= 150; times_real_time_on_cpu per second of the child's CPU), "
+            "max_rss_mb the peak resident memory (goal <= 70)");
 
 }  // namespace

@@ -39,8 +39,8 @@ namespace {
 
 using namespace engine;
 
-constexpr RigidbodyConstraints kPlanar =
-    RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationY;
+constexpr RigidbodyConstraints kPlanar = RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationX |
+                                         RigidbodyConstraints::FreezeRotationY;
 constexpr float kLevelLength = 150;  // rides start over here, at everyday speeds
 
 GameObject* object(const std::string& name, Transform* parent, Vector3 position, int layer = 0) {
@@ -206,8 +206,10 @@ void RideScene::Drive() {
 }
 
 float RideScene::AxleDrift() const {
-    const float rear = Vector3::Distance(rearFork->transform()->TransformPoint({-0.3f, -0.25f, 0}), rearWheel->position());
-    const float front = Vector3::Distance(frontFork->transform()->TransformPoint({0, -0.25f, 0}), frontWheel->position());
+    const float rear =
+        Vector3::Distance(rearFork->transform()->TransformPoint({-0.3f, -0.25f, 0}), rearWheel->position());
+    const float front =
+        Vector3::Distance(frontFork->transform()->TransformPoint({0, -0.25f, 0}), frontWheel->position());
     return std::max(rear, front);
 }
 

@@ -68,8 +68,12 @@ void BM_ShowcaseFrame(benchmark::State& state) {
     state.counters["instances_drawn"] = renderer.stats().meshInstances;
     state.counters["shadow_casters"] = renderer.stats().shadowCasters;
 }
-BENCHMARK(BM_ShowcaseFrame)->Name("Render/ShowcaseFrame2000")->UseManualTime()->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShowcaseFrame)
+    ->Name("Render/ShowcaseFrame2000")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 [[maybe_unused]] const bool showcaseMeaning = bench_support::Meaning(
     "Render/ShowcaseFrame2000",
     "main-thread time of one 1280x720 frame of the showcase grown to 2,000 meshes, on Mesa's no-op driver "
@@ -79,8 +83,7 @@ BENCHMARK(BM_ShowcaseFrame)->Name("Render/ShowcaseFrame2000")->UseManualTime()->
 void BM_StartToFirstFrame(benchmark::State& state) {
     const std::string picture = (std::filesystem::temp_directory_path() / "stuntbike-first-frame.png").string();
     for (auto _ : state) {
-        const auto run =
-            bench_support::RunGame({"--headless", "--level", "1", "--screenshot", picture, "--at", "0"});
+        const auto run = bench_support::RunGame({"--headless", "--level", "1", "--screenshot", picture, "--at", "0"});
         if (!run) return state.SkipWithError("the game did not run");
         if (run->report.value("draw_calls", 0) <= 0) return state.SkipWithError("the first frame drew nothing");
         state.SetIterationTime(run->report["startup_ms"]["total"].get<double>() / 1e3);
@@ -88,8 +91,13 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         state.counters["draw_calls"] = run->report["draw_calls"];
     }
 }
-BENCHMARK(BM_StartToFirstFrame)->Name("Render/StartToFirstFrame")->UseManualTime()->Unit(benchmark::kMillisecond)
-    ->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToFirstFrame)
+    ->Name("Render/StartToFirstFrame")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 [[maybe_unused]] const bool firstFrameMeaning = bench_support::Meaning(
     "Render/StartToFirstFrame",
     "headless level 1 with --screenshot --at 0: process start to the end of the first drawn frame (startup_ms.total "

@@ -91,11 +91,11 @@ void PracticeTenSeconds(benchmark::State& state) {
     state.counters["sim_seconds_per_cpu_second"] = simulated / cpu;
 }
 BENCHMARK(PracticeTenSeconds)->Name("Riding/PracticeTenSeconds")->UseManualTime()->Unit(benchmark::kMillisecond);
-[[maybe_unused]] const bool practiceMeaning = Meaning(
-    "Riding/PracticeTenSeconds",
-    "10 s of the practice flip demo in process, scene load excluded; sim_seconds_per_wall_second is the "
-    "steady speed against real time (goal >= 400); sim_seconds_per_cpu_second the same on CPU time, "
-    "which a busy machine does not inflate");
+[[maybe_unused]] const bool practiceMeaning =
+    Meaning("Riding/PracticeTenSeconds",
+            "10 s of the practice flip demo in process, scene load excluded; sim_seconds_per_wall_second is the "
+            "steady speed against real time (goal >= 400); sim_seconds_per_cpu_second the same on CPU time, "
+            "which a busy machine does not inflate");
 
 // Level N's demo from its first frame to the finish, load excluded: the steady speed of a level run.
 void LevelSteadyState(benchmark::State& state) {
@@ -120,13 +120,19 @@ void LevelSteadyState(benchmark::State& state) {
     state.counters["sim_seconds_per_wall_second"] = simulated / wall;
     state.counters["sim_seconds_per_cpu_second"] = simulated / cpu;
 }
-BENCHMARK(LevelSteadyState)->Name("Riding/LevelSteadyState")->Arg(1)->Arg(2)->Arg(3)->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
-[[maybe_unused]] const bool levelMeaning = Meaning(
-    "Riding/LevelSteadyState/N",
-    "level N's demo in process from its first frame to the finish, load excluded; sim_seconds_per_wall_second "
-    "is the steady speed against real time (goal >= 400); sim_seconds_per_cpu_second the same on CPU time, "
-    "which a busy machine does not inflate");
+BENCHMARK(LevelSteadyState)
+    ->Name("Riding/LevelSteadyState")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+[[maybe_unused]] const bool levelMeaning =
+    Meaning("Riding/LevelSteadyState/N",
+            "level N's demo in process from its first frame to the finish, load excluded; sim_seconds_per_wall_second "
+            "is the steady speed against real time (goal >= 400); sim_seconds_per_cpu_second the same on CPU time, "
+            "which a busy machine does not inflate");
 
 // One fixed step of the bike with its ragdoll rider on the practice run-up, always in the same
 // stretch of a clean ride (a fresh ride every 100 steps, before the kicker): the physics world's
@@ -163,10 +169,10 @@ void BikeFixedStep(benchmark::State& state) {
     state.counters["solver_us_per_step"] = solverSeconds / steps * 1e6;
 }
 BENCHMARK(BikeFixedStep)->Name("Riding/BikeFixedStep")->Unit(benchmark::kMicrosecond);
-[[maybe_unused]] const bool stepMeaning = Meaning(
-    "Riding/BikeFixedStep",
-    "one 0.02 s frame of the bike on the flat practice run-up (a fresh ride every 100 steps); counters: the "
-    "physics step and its solver per fixed step");
+[[maybe_unused]] const bool stepMeaning =
+    Meaning("Riding/BikeFixedStep",
+            "one 0.02 s frame of the bike on the flat practice run-up (a fresh ride every 100 steps); counters: the "
+            "physics step and its solver per fixed step");
 
 }  // namespace
 

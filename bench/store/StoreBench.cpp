@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // A new folder under the system's temporary folder, removed afterwards.
 class BenchFolder {
-  public:
+public:
     BenchFolder() {
         std::string pattern = (fs::temp_directory_path() / "store-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
@@ -28,7 +28,7 @@ class BenchFolder {
 
     fs::path file() const { return path_ / "prefs.db"; }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -45,9 +45,8 @@ void ReadInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("Star42"));
 }
 BENCHMARK(ReadInt)->Name("Store/ReadInt");
-[[maybe_unused]] const bool readIntMeaning = bench_support::Meaning(
-    "Store/ReadInt",
-    "one typed read from the saved-progress store");
+[[maybe_unused]] const bool readIntMeaning =
+    bench_support::Meaning("Store/ReadInt", "one typed read from the saved-progress store");
 
 void Write10000(benchmark::State& state) {
     const std::vector<std::string> keys = numberedKeys("key", 10000);
@@ -64,8 +63,7 @@ void Write10000(benchmark::State& state) {
     }
 }
 BENCHMARK(Write10000)->Name("Store/Write10000")->Unit(benchmark::kMillisecond);
-[[maybe_unused]] const bool writeMeaning = bench_support::Meaning(
-    "Store/Write10000",
-    "10,000 durable writes to the saved-progress store");
+[[maybe_unused]] const bool writeMeaning =
+    bench_support::Meaning("Store/Write10000", "10,000 durable writes to the saved-progress store");
 
 }  // namespace

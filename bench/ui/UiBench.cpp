@@ -79,20 +79,19 @@ void BM_RaycastTop(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(events.RaycastTop({640, 360}));
 }
 BENCHMARK(BM_RaycastTop)->Name("UI/RaycastTop")->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
-[[maybe_unused]] const bool raycastTopMeaning = bench_support::Meaning(
-    "UI/RaycastTop",
-    "the hit test of one press on a canvas of N rows of panels");
+[[maybe_unused]] const bool raycastTopMeaning =
+    bench_support::Meaning("UI/RaycastTop", "the hit test of one press on a canvas of N rows of panels");
 
 void BM_ParseInputScript(benchmark::State& state) {
     std::string text;
     for (int i = 0; i < 1000; ++i)
-        text += std::to_string(i * 0.1) + (i % 2 ? " throttle up\n" : " throttle down\n") + std::to_string(i * 0.1) + " tap 640 360\n";
+        text += std::to_string(i * 0.1) + (i % 2 ? " throttle up\n" : " throttle down\n") + std::to_string(i * 0.1) +
+                " tap 640 360\n";
     for (auto _ : state) benchmark::DoNotOptimize(engine::ParseInputScript(text));
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_ParseInputScript)->Name("Input/ParseScript")->Unit(benchmark::kMicrosecond);
-[[maybe_unused]] const bool parseScriptMeaning = bench_support::Meaning(
-    "Input/ParseScript",
-    "parsing a typical input script");
+[[maybe_unused]] const bool parseScriptMeaning =
+    bench_support::Meaning("Input/ParseScript", "parsing a typical input script");
 
 }  // namespace

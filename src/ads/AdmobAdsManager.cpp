@@ -31,8 +31,8 @@ Static<RewardVideoLowEcpm> AdmobAdsManager::RewardVideoLowECPM;
 
 Static<bool> AdmobAdsManager::SmallBanner_High_Ecpm{true}, AdmobAdsManager::SmallBanner_Medium_Ecpm{false},
     AdmobAdsManager::SmallBanner_LowEcpm{false};
-Static<bool> AdmobAdsManager::smallAdaptiveBanner_High_Ecpm{true}, AdmobAdsManager::SmallAdaptiveBanner_Medium_Ecpm{false},
-    AdmobAdsManager::SmallAdaptiveBanner_Low_Ecpm{false};
+Static<bool> AdmobAdsManager::smallAdaptiveBanner_High_Ecpm{true},
+    AdmobAdsManager::SmallAdaptiveBanner_Medium_Ecpm{false}, AdmobAdsManager::SmallAdaptiveBanner_Low_Ecpm{false};
 Static<bool> AdmobAdsManager::SmallSmartBanner_High_Ecpm{true}, AdmobAdsManager::SmallSmartBanner_Medium_Ecpm{false},
     AdmobAdsManager::SmallSmartBanner_Low_Ecpm{false};
 Static<bool> AdmobAdsManager::MediumBanner_High_Ecpm{true}, AdmobAdsManager::MediumBanner_Medium_Ecpm{false},
@@ -62,7 +62,9 @@ bool AdmobAdsManager::Online() {
     return DeviceInfo::internetReachability() != engine::sdk::NetworkReachability::NotReachable;
 }
 
-LoadOperation AdmobAdsManager::LoadOperationOf(const char* method) { return {engine::Ref<engine::Component>(this), method}; }
+LoadOperation AdmobAdsManager::LoadOperationOf(const char* method) {
+    return {engine::Ref<engine::Component>(this), method};
+}
 
 void AdmobAdsManager::Awake() {
     if (instance_.get() && instance_.get().get() != this) {
@@ -110,7 +112,8 @@ void AdmobAdsManager::OnInitializationComplete(const engine::sdk::Initialization
             AdmobGA_Helper::GA_Log(AdmobGAEvents::AdaptersNotInitialized);
         } else {
             engine::Debug::Logf("QZ >> Adapter: {} is initialized.", className);
-            if (className.find("ExampleClass") != std::string::npos || className.find("MobileAds") != std::string::npos) {
+            if (className.find("ExampleClass") != std::string::npos ||
+                className.find("MobileAds") != std::string::npos) {
                 isAdmobInitialized = true;
                 isAdmobBannerInitialized = true;
             }

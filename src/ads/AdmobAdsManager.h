@@ -45,14 +45,16 @@ public:
 
     std::unique_ptr<engine::sdk::InterstitialAd> interstitial, interstitial2, interstitial3;
     std::unique_ptr<engine::sdk::InterstitialAd> videoAd, videoAd2, videoAd3;
-    std::unique_ptr<engine::sdk::RewardedAd> rewardBasedVideoHighEcpm, rewardBasedVideoMediumEcpm, rewardBasedVideoLowEcpm;
+    std::unique_ptr<engine::sdk::RewardedAd> rewardBasedVideoHighEcpm, rewardBasedVideoMediumEcpm,
+        rewardBasedVideoLowEcpm;
     std::shared_ptr<engine::sdk::RewardedInterstitialAd> rewardedInterstitialAd;
     bool rewardedInterstitialLoaded = false;
 
     std::unique_ptr<engine::sdk::BannerView> SmallBanner_High_ECPM, SmallBanner_Medium_ECPM, SmallBanner_Low_ECPM;
     std::unique_ptr<engine::sdk::BannerView> SmallAdaptiveBannerhighEcpm, SmallAdaptiveBannerMediumEcpm,
         SmallAdaptiveBannerLowEcpm;
-    std::unique_ptr<engine::sdk::BannerView> SmallSmartBannerHighEcpm, SmallSmartBannermediumEcpm, SmallSmartBannerLowEcpm;
+    std::unique_ptr<engine::sdk::BannerView> SmallSmartBannerHighEcpm, SmallSmartBannermediumEcpm,
+        SmallSmartBannerLowEcpm;
     std::unique_ptr<engine::sdk::BannerView> MediumBannerHighEcpm, MediumBannerMediumEcpm, MediumBannerLowEcpm;
     bool isSmallAdaptiveBannerLoaded = false;
     bool isSmallSmartBannerLoaded = false;

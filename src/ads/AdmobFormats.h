@@ -63,10 +63,10 @@ struct BannerFormat {
     const char* loadMethod;
     engine::sdk::AdSize size;
     AdPosition anchor;
-    bool bindsPaid;            // the adaptive and smart banners hear paid events
-    bool hidesAllBeforeShow;   // the small banner
-    bool hidesActiveTierOnly;  // the smart banner
-    bool notesOnNetworkThread; // the smart banner's high tier notes closed and paid events at once
+    bool bindsPaid;             // the adaptive and smart banners hear paid events
+    bool hidesAllBeforeShow;    // the small banner
+    bool hidesActiveTierOnly;   // the smart banner
+    bool notesOnNetworkThread;  // the smart banner's high tier notes closed and paid events at once
     TierSteps request, loaded, noInventory, displayed, closed, showCall;
     std::array<std::string, 3> willDisplay;
     TierStep paid;

@@ -9,7 +9,8 @@ namespace game {
 // The ad network identifiers of one account: the application and every ad unit.
 struct AdmobId {
     std::string ADMOB_APP_ID;
-    std::string ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM, ADMOB_INTERTITIAL_AD_ID_MEDIUM_ECPM, ADMOB_INTERTITIAL_AD_ID_LOW_ECPM;
+    std::string ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM, ADMOB_INTERTITIAL_AD_ID_MEDIUM_ECPM,
+        ADMOB_INTERTITIAL_AD_ID_LOW_ECPM;
     std::string ADMOB_VIDEO_AD_ID_HIGH_ECPM, ADMOB_VIDEO_AD_ID_MEDIUM_ECPM, ADMOB_VIDEO_AD_ID_LOW_ECPM;
     // The banner units keep the double underscore of the names the ad settings have always used.
     // NOLINTBEGIN(bugprone-reserved-identifier)

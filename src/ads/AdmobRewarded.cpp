@@ -16,9 +16,9 @@ constexpr const char* kLoadRewarded = "LoadRewardedVideo";
 
 std::unique_ptr<engine::sdk::RewardedAd>& AdmobAdsManager::RewardedAdOf(AdTier tier) {
     switch (tier) {
-    case AdTier::High: return rewardBasedVideoHighEcpm;
-    case AdTier::Medium: return rewardBasedVideoMediumEcpm;
-    default: return rewardBasedVideoLowEcpm;
+        case AdTier::High: return rewardBasedVideoHighEcpm;
+        case AdTier::Medium: return rewardBasedVideoMediumEcpm;
+        default: return rewardBasedVideoLowEcpm;
     }
 }
 

@@ -55,7 +55,10 @@ void AdmobAdsManager::adLoadCallback(std::shared_ptr<engine::sdk::RewardedInters
         .closed = noted("Rewarded interstitial ad has dismissed presentation.",
                         HandOff<Manager>(self_, [](Manager& m) { m.OnRewardedInterstitialDismissed(); })),
         .failedToShow = [failed](const engine::sdk::AdError&) { failed(); },
-        .paid = [](const engine::sdk::AdValue&) { engine::Debug::Log("Rewarded interstitial ad has received a paid event."); },
+        .paid =
+            [](const engine::sdk::AdValue&) {
+                engine::Debug::Log("Rewarded interstitial ad has received a paid event.");
+            },
     });
     engine::Debug::Log("QZ >> Admob:riad:Loaded");
     rewardedInterstitialLoaded = true;
@@ -70,9 +73,9 @@ void AdmobAdsManager::ShowRewardedInterstitialAd(RewardUserDelegate reward) {
     engine::Debug::Log("QZ >> Admob:riad:WillDisplay");
     AdmobGA_Helper::GA_Log(AdmobGAEvents::RewardedInterstitialAdWillDisplay);
     rewardedInterstitialWatched_ = false;
-    rewardedInterstitialAd->Show(
-        [watched = HandOff<Manager>(self_, [](Manager& m) { m.rewardedInterstitialWatched_ = true; })](
-            const engine::sdk::Reward&) { watched(); });
+    rewardedInterstitialAd->Show([watched = HandOff<Manager>(self_, [](Manager& m) {
+                                      m.rewardedInterstitialWatched_ = true;
+                                  })](const engine::sdk::Reward&) { watched(); });
     ApplyDoubleRewardShown();
 }
 

@@ -29,8 +29,8 @@ void FullScreen_IntersController::OnEnable() {
             return;
         }
         if (!HQX_AdIDs::fullinters_firstload || HQX_AdIDs::FullInst_list->empty()) return;
-        temp_iconurl = HQX_AdIDs::fullinters_iterate ? RandomEntry(HQX_AdIDs::FullInst_list)
-                                                     : HQX_AdIDs::FullInst_list->front();
+        temp_iconurl =
+            HQX_AdIDs::fullinters_iterate ? RandomEntry(HQX_AdIDs::FullInst_list) : HQX_AdIDs::FullInst_list->front();
         temp_addpackage = Get_package(temp_iconurl, ".").value_or("");
         StartCoroutine(ShowPicture({raw, tex, temp_addpackage, temp_iconurl, HQX_AdIDs::fullinters_linkKey,
                                     [this] { gameObject()->SetActive(false); }}));

@@ -34,7 +34,8 @@ engine::Routine GM_FPS_Decider::Measure() {
         co_await engine::WaitForSeconds{frequency};
         const float seconds = engine::Time::realtimeSinceStartup() - since;
         // Halves round to even, as the rounding of the platform this probe comes from.
-        if (seconds > 0.0f) average_val += static_cast<int>(std::nearbyint((engine::Time::frameCount() - frames) / seconds));
+        if (seconds > 0.0f)
+            average_val += static_cast<int>(std::nearbyint((engine::Time::frameCount() - frames) / seconds));
     }
     average_val /= samples;
     engine::Debug::Logf("QZ >> Average FPS_val :{}", average_val);

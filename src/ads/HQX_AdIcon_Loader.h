@@ -17,9 +17,9 @@ class HQX_AdIcon_Loader : public engine::Behaviour {
 public:
     std::string icon_linkKey;
     std::string fullinters_linkKey;
-    int iterateicon = 0;         // next position in Iconlist
-    int iteratefullinters = 0;   // next position in FullInst_list
-    std::string temp_iconlink;        // entry being cached
+    int iterateicon = 0;        // next position in Iconlist
+    int iteratefullinters = 0;  // next position in FullInst_list
+    std::string temp_iconlink;  // entry being cached
     std::string temp_fullinterslink;
 
 protected:

@@ -90,7 +90,8 @@ void HQX_AdIcon_Shower::Advance() {
     is_childimage = false;
     const std::string previous = tempChild_iconurl;
     std::string next;
-    for (int draw = 0; draw < kDraws && (draw == 0 || next == previous); ++draw) next = RandomEntry(HQX_AdIDs::Iconlist);
+    for (int draw = 0; draw < kDraws && (draw == 0 || next == previous); ++draw)
+        next = RandomEntry(HQX_AdIDs::Iconlist);
     tempChild_iconurl = next;
     tempChild_addpackage = PackageOf(next);
     Run(Prefetch());
@@ -98,8 +99,8 @@ void HQX_AdIcon_Shower::Advance() {
 }
 
 void HQX_AdIcon_Shower::StartDisplay() {
-    Run(ShowPicture({GetComponent<engine::RawImage>(), tex, temp_addpackage, temp_iconurl,
-                                HQX_AdIDs::icon_linkKey, [this] { Hide(); }}));
+    Run(ShowPicture({GetComponent<engine::RawImage>(), tex, temp_addpackage, temp_iconurl, HQX_AdIDs::icon_linkKey,
+                     [this] { Hide(); }}));
 }
 
 engine::Routine HQX_AdIcon_Shower::Prefetch() {

@@ -15,9 +15,9 @@ namespace game {
 class HQX_AdIcon_Shower : public engine::Behaviour {
     ENGINE_COMPONENT(HQX_AdIcon_Shower)
 public:
-    bool AdiconSwitch = true;  // rotate icons; a widget without children shows a fixed one
+    bool AdiconSwitch = true;                     // rotate icons; a widget without children shows a fixed one
     engine::Ref<engine::GameObject> adiconchild;  // the first child; hidden when the next icon fails
-    std::string temp_addpackage;   // the shown icon
+    std::string temp_addpackage;                  // the shown icon
     std::string temp_iconurl;
     std::string tempChild_addpackage;  // the next icon
     std::string tempChild_iconurl;

@@ -4,9 +4,9 @@
 #include <string>
 #include <system_error>
 
+#include <spdlog/spdlog.h>
 #include "ads/HQX_Links.h"
 #include "engine/core/Application.h"
-#include <spdlog/spdlog.h>
 
 namespace game {
 
@@ -55,7 +55,8 @@ engine::net::Download HQX_PictureCache::Fetch(std::string_view link) {
     return engine::net::Download::Get(Get_link(link).value_or(""));
 }
 
-std::shared_ptr<engine::Image> HQX_PictureCache::Store(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+std::shared_ptr<engine::Image> HQX_PictureCache::Store(const std::filesystem::path& file,
+                                                       const std::vector<std::uint8_t>& bytes) {
     std::shared_ptr<engine::Image> picture;
     try {
         picture = std::make_shared<engine::Image>(engine::Image::Decode(bytes));
@@ -65,7 +66,8 @@ std::shared_ptr<engine::Image> HQX_PictureCache::Store(const std::filesystem::pa
     }
     // The cache files are named .png: a JPEG is kept as the PNG of its pixels.
     const bool png = engine::Image::Sniff(bytes) == engine::PictureFormat::Png;
-    if (!WriteWhole(file, png ? bytes : picture->EncodePng())) spdlog::warn("house ads: cannot write {}", file.string());
+    if (!WriteWhole(file, png ? bytes : picture->EncodePng()))
+        spdlog::warn("house ads: cannot write {}", file.string());
     return picture;
 }
 

@@ -34,7 +34,8 @@ public:
     // Checks that the downloaded bytes are a picture, then writes them as received, through a
     // temporary file so that a crash never leaves half a picture to be shown forever. Returns the
     // pixels, or null (with a warning) when the bytes are not a picture; a failed write only warns.
-    static std::shared_ptr<engine::Image> Store(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
+    static std::shared_ptr<engine::Image> Store(const std::filesystem::path& file,
+                                                const std::vector<std::uint8_t>& bytes);
 };
 
 }  // namespace game

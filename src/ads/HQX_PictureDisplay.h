@@ -13,12 +13,12 @@ namespace game {
 
 // What the display routine shows and where.
 struct PictureDisplay {
-    engine::Ref<engine::RawImage> image;   // may be null: then nothing is drawn
-    std::shared_ptr<engine::Image> tex;    // the cached picture is decoded into it
+    engine::Ref<engine::RawImage> image;  // may be null: then nothing is drawn
+    std::shared_ptr<engine::Image> tex;   // the cached picture is decoded into it
     std::string package;
     std::string link;
-    std::string key;                       // kind of picture: "#icon" or "%fulladd"
-    std::function<void()> onMissing;       // the picture could not be had
+    std::string key;                  // kind of picture: "#icon" or "%fulladd"
+    std::function<void()> onMissing;  // the picture could not be had
 };
 
 // Shows the cached picture of the package, or downloads it from the link, shows it and caches it.

@@ -44,8 +44,7 @@ bool Online() { return engine::InternetReachability() != engine::NetworkReachabi
 }  // namespace
 
 HQX_ReaderXMLController::HQX_ReaderXMLController() {
-    if (engine::Application::exists())
-        encryption_password = HouseAdSettings::Current().documentPassPhrase;
+    if (engine::Application::exists()) encryption_password = HouseAdSettings::Current().documentPassPhrase;
 }
 
 void HQX_ReaderXMLController::Start() {
@@ -61,7 +60,8 @@ void HQX_ReaderXMLController::Start() {
     HQX_AdIDs::fullinters_linkKey = "%fulladd";
     type_xml = XMLType::local;
     xmlpath = (engine::Application::current().options().contentDir / "streaming" / "Data.xml").string();
-    if (encryption_password.empty()) engine::Debug::LogWarning("house ads: the setting houseAds.documentPassPhrase is empty");
+    if (encryption_password.empty())
+        engine::Debug::LogWarning("house ads: the setting houseAds.documentPassPhrase is empty");
     StartCoroutine(ReadStages());
 }
 
@@ -123,8 +123,7 @@ std::optional<std::string> HQX_ReaderXMLController::NextStage() {
             type_xml = XMLType::Global;
             engine::Debug::Log("QZ >> Accountcomplete");
             return AddressOf(Game_UR, &HouseAdSettings::gameDocument);
-        case XMLType::Global:
-            break;
+        case XMLType::Global: break;
     }
     HQX_AdIDs::is_ParsingDone = true;
     if (!is_Available_adscallerobj) {

@@ -30,8 +30,7 @@ public:
     std::string xmlpath;  // the document being read
     XMLType type_xml = XMLType::local;
     std::string Fullscreen_AdA, Fullscreen_AdB, Fullscreen_AdC, Fullscreen_AdD, Fullscreen_AdE, Fullscreen_AdF;
-    std::string ICON_AdA, ICON_AdB, ICON_AdC, ICON_AdD, ICON_AdE, ICON_AdF, ICON_AdG, ICON_AdH, ICON_AdI,
-        ICON_AdJ;
+    std::string ICON_AdA, ICON_AdB, ICON_AdC, ICON_AdD, ICON_AdE, ICON_AdF, ICON_AdG, ICON_AdH, ICON_AdI, ICON_AdJ;
     std::string Game_UR;     // address of the game document
     std::string Account_UR;  // address of the account document
     bool is_Available_adscallerobj = false;

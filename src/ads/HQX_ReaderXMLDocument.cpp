@@ -18,13 +18,24 @@ using Entry = std::string HQX_ReaderXMLController::*;
 using R = HQX_ReaderXMLController;
 
 constexpr std::array<std::pair<const char*, Entry>, 6> kFullScreenEntries{{
-    {"FULAdA", &R::Fullscreen_AdA}, {"FULAdB", &R::Fullscreen_AdB}, {"FULAdC", &R::Fullscreen_AdC},
-    {"FULAdD", &R::Fullscreen_AdD}, {"FULAdE", &R::Fullscreen_AdE}, {"FULAdF", &R::Fullscreen_AdF},
+    {"FULAdA", &R::Fullscreen_AdA},
+    {"FULAdB", &R::Fullscreen_AdB},
+    {"FULAdC", &R::Fullscreen_AdC},
+    {"FULAdD", &R::Fullscreen_AdD},
+    {"FULAdE", &R::Fullscreen_AdE},
+    {"FULAdF", &R::Fullscreen_AdF},
 }};
 constexpr std::array<std::pair<const char*, Entry>, 10> kIconEntries{{
-    {"PakgeA", &R::ICON_AdA}, {"PakgeB", &R::ICON_AdB}, {"PakgeC", &R::ICON_AdC}, {"PakgeD", &R::ICON_AdD},
-    {"PakgeE", &R::ICON_AdE}, {"PakgeF", &R::ICON_AdF}, {"PakgeG", &R::ICON_AdG}, {"PakgeH", &R::ICON_AdH},
-    {"PakgeI", &R::ICON_AdI}, {"PakgeJ", &R::ICON_AdJ},
+    {"PakgeA", &R::ICON_AdA},
+    {"PakgeB", &R::ICON_AdB},
+    {"PakgeC", &R::ICON_AdC},
+    {"PakgeD", &R::ICON_AdD},
+    {"PakgeE", &R::ICON_AdE},
+    {"PakgeF", &R::ICON_AdF},
+    {"PakgeG", &R::ICON_AdG},
+    {"PakgeH", &R::ICON_AdH},
+    {"PakgeI", &R::ICON_AdI},
+    {"PakgeJ", &R::ICON_AdJ},
 }};
 
 constexpr const char* kDefaultBucketCodes = "all,all,all,fs,no";
@@ -83,9 +94,7 @@ void HQX_ReaderXMLController::add_adorderHandler(int list, const std::string& va
 
 void HQX_ReaderXMLController::ApplyCheckAdIcon(const std::string& value) {
     switch (type_xml) {
-        case XMLType::local:
-            HQX_AdIDs::checkAdIcon = false;
-            return;
+        case XMLType::local: HQX_AdIDs::checkAdIcon = false; return;
         case XMLType::Acount:
         case XMLType::Global:
             if (ContainsEither(value, 't', 'T')) {

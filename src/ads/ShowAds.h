@@ -2,8 +2,8 @@
 
 #include "ads/MediationHandler.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
 #include "engine/core/ComponentMacros.h"
+#include "engine/core/Object.h"
 
 namespace game {
 

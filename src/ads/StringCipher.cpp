@@ -92,8 +92,7 @@ std::string StringCipher::Encrypt(std::string_view plainText, std::string_view p
     const ByteView salt = ByteView(packed).first(kSaltSize);
     const ByteView vector = ByteView(packed).subspan(kSaltSize, kVectorSize);
 
-    const Bytes body =
-        engine::crypto::cbcEncryptPadded(cipherFor(passPhrase, salt), vector, asBytes(plainText));
+    const Bytes body = engine::crypto::cbcEncryptPadded(cipherFor(passPhrase, salt), vector, asBytes(plainText));
     packed.insert(packed.end(), body.begin(), body.end());
     return engine::crypto::base64Encode(packed);
 }

@@ -11,7 +11,7 @@ namespace game {
 // UTF-8 text enciphered with Rijndael (256-bit block and key, CBC, PKCS#7) under a key derived from the
 // pass phrase by PBKDF2-HMAC-SHA1.
 class StringCipher {
-  public:
+public:
     // The plain text, or "" when the text does not decipher with this pass phrase.
     static std::string Decrypt(std::string_view cipherText, std::string_view passPhrase);
 

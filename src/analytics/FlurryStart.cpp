@@ -20,8 +20,11 @@ void FlurryStart::Awake() {
 }
 
 void FlurryStart::Start() {
-    FlurryAgentBuilder().WithCrashReporting(true).WithLogEnabled(true).WithLogLevel(FlurryLogLevel::Verbose).Build(
-        FLURRY_API_KEY);
+    FlurryAgentBuilder()
+        .WithCrashReporting(true)
+        .WithLogEnabled(true)
+        .WithLogLevel(FlurryLogLevel::Verbose)
+        .Build(FLURRY_API_KEY);
     engine::Debug::Logf("AgentVersion: {}", Flurry::GetAgentVersion());
     engine::Debug::Logf("ReleaseVersion: {}", Flurry::GetReleaseVersion());
     Flurry::SetAge(36);

@@ -30,9 +30,7 @@ std::string withCheckpoint(const char* prefix, int level, int checkpoint) {
 }  // namespace
 
 // A free ride is no level of the game: while one is on, nothing is sent.
-bool FunnelEvents::open() {
-    return !PracticeTrack::on && engine::PlayerPrefs::GetInt("doneCycle") != 1;
-}
+bool FunnelEvents::open() { return !PracticeTrack::on && engine::PlayerPrefs::GetInt("doneCycle") != 1; }
 
 std::string FunnelEvents::LevelCode(int level) { return (level < 10 ? "0" : "") + std::to_string(level); }
 
@@ -60,13 +58,15 @@ void FunnelEvents::Failed(int level, int checkpoint, std::string_view hurdleName
     send([&] {
         CustomAnalytics::logDesignEvent(withCheckpoint("Failed_LV_", level, checkpoint));
         const bool known = hurdleName == "HurdleA" || hurdleName == "HurdleB";
-        CustomAnalytics::logDesignEvent("Failed_LV" + std::to_string(level) + (known ? std::string(hurdleName) : "empty"));
+        CustomAnalytics::logDesignEvent("Failed_LV" + std::to_string(level) +
+                                        (known ? std::string(hurdleName) : "empty"));
     });
 }
 
 void FunnelEvents::HurdleApproached(int level, std::string_view markerName) {
     send([&] {
-        CustomAnalytics::logDesignEvent("Hurdle_LV_" + LevelCode(level) + (markerName == "HurdleA" ? "_HR_01" : "_HR_02"));
+        CustomAnalytics::logDesignEvent("Hurdle_LV_" + LevelCode(level) +
+                                        (markerName == "HurdleA" ? "_HR_01" : "_HR_02"));
     });
 }
 

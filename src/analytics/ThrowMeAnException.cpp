@@ -6,7 +6,9 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(ThrowMeAnException, engine::Behaviour) { t.method("CrashForMe", &ThrowMeAnException::CrashForMe); }
+ENGINE_REGISTER_COMPONENT(ThrowMeAnException, engine::Behaviour) {
+    t.method("CrashForMe", &ThrowMeAnException::CrashForMe);
+}
 
 void ThrowMeAnException::CrashForMe() { throw std::runtime_error("Button press exception"); }
 

@@ -38,9 +38,7 @@ std::filesystem::path defaultContentDir() {
     return STUNTBIKE_CONTENT_DIR;
 }
 
-bool namesRunEnd(const std::string& text) {
-    return text == "finish" || text == "complete" || text == "crash";
-}
+bool namesRunEnd(const std::string& text) { return text == "finish" || text == "complete" || text == "crash"; }
 
 // Validators here describe nothing in --help: each option's placeholder already names its value.
 // A whole number of at least `least`, said in words when it is not one.
@@ -88,8 +86,8 @@ const CLI::Validator positiveSecondsOrEnd(
             if (used == text.size() && value > 0.0 && std::isfinite(value)) return {};
         } catch (const std::logic_error&) {  // not a number, or none a double holds
         }
-        return R"(expected "finish", "complete", "crash", "end" or a number of seconds greater than 0, got ")" +
-               text + "\"";
+        return R"(expected "finish", "complete", "crash", "end" or a number of seconds greater than 0, got ")" + text +
+               "\"";
     },
     "");
 
@@ -104,10 +102,18 @@ std::string HelpFooter(const RunOptions& defaults) {
            "  Gamepad: right trigger throttle, left trigger brake, stick or shoulders lean, A jump,\n"
            "  Start pause, B back.\n"
            "\nFolders:\n"
-           "  progress and log   " + shown(defaults.dataDir) + "  ($XDG_DATA_HOME/stuntbike, --data-dir)\n"
-           "  your settings      " + shown(defaults.userSettingsFile) + "  ($XDG_CONFIG_HOME/stuntbike)\n"
-           "  downloaded files   " + shown(defaults.cacheDir) + "  ($XDG_CACHE_HOME/stuntbike, --cache-dir)\n"
-           "  content            " + defaults.contentDir.string() + "  (--content-dir)\n"
+           "  progress and log   " +
+           shown(defaults.dataDir) +
+           "  ($XDG_DATA_HOME/stuntbike, --data-dir)\n"
+           "  your settings      " +
+           shown(defaults.userSettingsFile) +
+           "  ($XDG_CONFIG_HOME/stuntbike)\n"
+           "  downloaded files   " +
+           shown(defaults.cacheDir) +
+           "  ($XDG_CACHE_HOME/stuntbike, --cache-dir)\n"
+           "  content            " +
+           defaults.contentDir.string() +
+           "  (--content-dir)\n"
            "\nExit status: 0 done, 1 the data folder cannot be used or the game failed, 2 a bad option,\n"
            "setting, input script or content file (the message names it).\n";
 }
@@ -125,8 +131,8 @@ RunOptions ParseCommandLine(int argc, char** argv) {
 
     CLI::App cli{"Stunt Bike: a side-view motorbike stunt game.", "stuntbike"};
     cli.set_version_flag("--version", std::string("stuntbike ") + STUNTBIKE_VERSION);
-    auto* scene =
-        cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene")->type_name("NAME");
+    auto* scene = cli.add_option("--scene", options.scene, "Start in this scene instead of the start-up scene")
+                      ->type_name("NAME");
     auto* level = cli.add_option("--level", options.level, "Start the gameplay scene on level N")
                       ->check(WholeNumberFrom(1, "a level number"))
                       ->excludes(scene)
@@ -135,40 +141,33 @@ RunOptions ParseCommandLine(int argc, char** argv) {
         ->check(WholeNumberFrom(0, "a bike number"))
         ->needs(level)
         ->type_name("B");
-    cli.add_flag("--headless", options.headless,
-                 "No window and no audio device; a virtual clock, as fast as possible");
+    cli.add_flag("--headless", options.headless, "No window and no audio device; a virtual clock, as fast as possible");
     cli.add_flag("--verbose", options.verbose,
                  "Every log line on the console, ad and analytics events included (the log file always has them)");
     std::optional<std::string> until;
-    cli.add_option(
-           "--until", until,
-           "Stop at the run's finish, once its results are paid (complete), at its crash, after SECONDS of "
-           "running time, or at the end of the --inputs script")
+    cli.add_option("--until", until,
+                   "Stop at the run's finish, once its results are paid (complete), at its crash, after SECONDS of "
+                   "running time, or at the end of the --inputs script")
         ->check(positiveSecondsOrEnd)
         ->type_name("finish|complete|crash|end|SECONDS");
     cli.add_option("--inputs", options.inputsFile, "Play a timed input script (see docs/engine/input.md)")
         ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
-    cli.add_option("--report", options.reportPath,
-                   "Write a JSON summary of the run to FILE, or - for standard output")
+    cli.add_option("--report", options.reportPath, "Write a JSON summary of the run to FILE, or - for standard output")
         ->type_name("FILE|-");
-    cli.add_option("--data-dir", options.dataDir, "Where saved progress and the log live")
-        ->type_name("DIR");
+    cli.add_option("--data-dir", options.dataDir, "Where saved progress and the log live")->type_name("DIR");
     cli.add_option("--cache-dir", cacheDir, "Where downloaded pictures are kept")->type_name("DIR");
     cli.add_option("--content-dir", options.contentDir, "The game's content folder")
         ->check(CLI::ExistingDirectory.description(""))
         ->type_name("DIR");
-    auto* screenshot =
-        cli.add_option("--screenshot", options.screenshotPath,
-                       "Write the frame at --at SECONDS as a PNG; headless without --until, stop then")
-            ->type_name("FILE");
-    cli.add_option("--at", options.screenshotAt,
-                   "Running time of the --screenshot frame (default: the first frame)")
+    auto* screenshot = cli.add_option("--screenshot", options.screenshotPath,
+                                      "Write the frame at --at SECONDS as a PNG; headless without --until, stop then")
+                           ->type_name("FILE");
+    cli.add_option("--at", options.screenshotAt, "Running time of the --screenshot frame (default: the first frame)")
         ->check(secondsFromZero)
         ->needs(screenshot)
         ->type_name("SECONDS");
-    cli.add_option("--config", options.configFile,
-                   "Settings file; its values replace those of content/settings.json")
+    cli.add_option("--config", options.configFile, "Settings file; its values replace those of content/settings.json")
         ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
 

@@ -19,7 +19,8 @@ bool Whole(std::string_view text, Number& value) {
 }
 
 engine::StoreValue ValueOf(std::string_view text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return std::string(text.substr(1, text.size() - 2));
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        return std::string(text.substr(1, text.size() - 2));
     if (int whole = 0; Whole(text, whole)) return whole;
     if (float decimal = 0.0f; Whole(text, decimal) && std::isfinite(decimal)) return decimal;
     return std::string(text);
@@ -29,7 +30,8 @@ engine::StoreValue ValueOf(std::string_view text) {
 
 PrefSeed ParsePrefSeed(std::string_view text) {
     const size_t equals = text.find('=');
-    if (equals == std::string_view::npos) throw std::invalid_argument("expected KEY=VALUE, got \"" + std::string(text.substr(0, 40)) + "\"");
+    if (equals == std::string_view::npos)
+        throw std::invalid_argument("expected KEY=VALUE, got \"" + std::string(text.substr(0, 40)) + "\"");
     if (equals == 0) throw std::invalid_argument("the key before \"=\" is empty");
     return {std::string(text.substr(0, equals)), ValueOf(text.substr(equals + 1))};
 }

@@ -20,8 +20,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/MenuNavigation.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/MenuNavigation.h"
 #include "engine/window/WindowSystem.h"
 #include "level/LevelRun.h"
 
@@ -100,12 +100,13 @@ int Run(const RunOptions& options) {
             std::cerr << "stuntbike: content/build.json lists no scenes\n";
             return 2;
         }
-        if (game.scenes().BuildIndexOf(first) < 0 && !std::filesystem::exists(options.contentDir / "scenes" / (first + ".json"))) {
+        if (game.scenes().BuildIndexOf(first) < 0 &&
+            !std::filesystem::exists(options.contentDir / "scenes" / (first + ".json"))) {
             std::cerr << "stuntbike: --scene: no scene named \"" << first << "\"\n";
             return 2;
         }
-        auto& window = game.AddSystem(
-            std::make_unique<engine::WindowSystem>(game, WindowOptionsFrom(settings, options.headless)));
+        auto& window =
+            game.AddSystem(std::make_unique<engine::WindowSystem>(game, WindowOptionsFrom(settings, options.headless)));
         // Input is read from the first frame on, and a script's bad line is reported before anything runs.
         auto& input = engine::InputSystem::Of(game);
         engine::MenuNavigation::Of(game);

@@ -23,7 +23,9 @@ double ThreadCpuMs() {
 double ProcessCpuMs() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -61,9 +63,9 @@ void RunTimings::Describe(nlohmann::json& report) const {
     nlohmann::json phases = nlohmann::json::object();
     phases["before_run"] = Rounded(beforeRunMs_);
     for (const auto& [name, ms] : phases_) phases[name] = Rounded(ms);
-    report["startup_ms"] = {{"total", Rounded(startupMs_ < 0 ? beforeRunMs_ + Milliseconds(Clock::now() - start_)
-                                                             : startupMs_)},
-                            {"phases", phases}};
+    report["startup_ms"] = {
+        {"total", Rounded(startupMs_ < 0 ? beforeRunMs_ + Milliseconds(Clock::now() - start_) : startupMs_)},
+        {"phases", phases}};
     if (!frameMs_.empty())
         report["frame_ms"] = {{"median", Rounded(Quantile(frameMs_, 0.5))},
                               {"p99", Rounded(Quantile(frameMs_, 0.99))},

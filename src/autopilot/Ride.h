@@ -20,13 +20,13 @@ struct RideGoal {
 struct RideResult {
     bool crashed = false;  // a crash or a failure: never a safe run
     bool reached = false;
-    int frames = 0;        // frames run
+    int frames = 0;  // frames run
     double levelClock = 0.0;
     int flips = 0;
-    int gates = 0;         // checkpoints the level has
+    int gates = 0;              // checkpoints the level has
     std::vector<int> takeOffs;  // frames in which the bike left the ground
-    float x = 0.0f;        // how far the bike got
-    nlohmann::json report;  // the game's description of the run at the end
+    float x = 0.0f;             // how far the bike got
+    nlohmann::json report;      // the game's description of the run at the end
 };
 
 // One headless run of a level from a fresh data folder, set up as `stuntbike --headless --level N

@@ -11,13 +11,13 @@ namespace autopilot {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kThrottleFrame = 30;          // the first press, half a second in
-constexpr int kSectionWindow = 8 * 60;      // presses fall within 8 s of the section's start
-constexpr double kSectionGiveUp = 40.0;     // a section not done in 40 s is not done
+constexpr int kThrottleFrame = 30;       // the first press, half a second in
+constexpr int kSectionWindow = 8 * 60;   // presses fall within 8 s of the section's start
+constexpr double kSectionGiveUp = 40.0;  // a section not done in 40 s is not done
 // Throttle off and brake a sixth of a second before the finish: once it is crossed the controls
 // lock as they are, and a bike still under throttle rides on into whatever ends the track.
 constexpr int kStopBeforeFinish = 10;
-constexpr int kPanelTapAfterFinish = 630;   // the interstitial over the results can be closed by then
+constexpr int kPanelTapAfterFinish = 630;  // the interstitial over the results can be closed by then
 const char* const kCloseInterstitial = "tap 1216 64";
 
 const char* const kVerbs[] = {"left", "right", "brake", "throttle"};
@@ -83,7 +83,8 @@ bool Better(const Try& a, const Try& b, bool flipWanted) {
     if (!a.ride.reached) return a.ride.x > b.ride.x;
     if (flipWanted && (a.ride.flips > 0) != (b.ride.flips > 0)) return a.ride.flips > 0;
     constexpr int kFramesPerPulse = 6;
-    return a.ride.frames + kFramesPerPulse * int(a.pulses.size()) < b.ride.frames + kFramesPerPulse * int(b.pulses.size());
+    return a.ride.frames + kFramesPerPulse * int(a.pulses.size()) <
+           b.ride.frames + kFramesPerPulse * int(b.pulses.size());
 }
 
 std::string Describe(const Try& best) {
@@ -133,7 +134,8 @@ SearchResult Search(const Rider& rider, int gates, const SearchOptions& options,
         const int through = best->ride.frames;
         for (Pulse p : best->pulses) {
             if (p.begin >= through) continue;  // never pressed before the section ended
-            if (goal.finish) p.end = std::min(p.end, through - kStopBeforeFinish);  // nothing leans the bike over once it is home
+            if (goal.finish)
+                p.end = std::min(p.end, through - kStopBeforeFinish);  // nothing leans the bike over once it is home
             if (p.end <= p.begin) continue;
             p.AddTo(plan);
             free = std::max(free, p.end + 1);

@@ -17,11 +17,11 @@ struct SearchOptions {
 
 struct SearchResult {
     bool found = false;
-    Plan plan;          // throttle, leans and brakes up to the finish, then the stop and the panel tap
+    Plan plan;  // throttle, leans and brakes up to the finish, then the stop and the panel tap
     int finishFrame = 0;
     double levelClock = 0.0;  // the level clock at the finish
     int flips = 0;
-    std::string failure;      // why nothing was found
+    std::string failure;  // why nothing was found
 };
 
 // Progress lines for the player of the search: section, tries so far, best so far.

@@ -49,7 +49,8 @@ void WriteTargetTimes(const std::filesystem::path& gameplayScene, int level, dou
         const size_t from = keyAt + key.size(), end = text.find_first_of(ends, from);
         return end == std::string::npos ? Place{} : Place{from, end - from};
     };
-    const Place three = find("\"target_time_for_3_stars\": [", "]"), two = find("\"target_time_for_2_stars\": ", ",\n}");
+    const Place three = find("\"target_time_for_3_stars\": [", "]"),
+                two = find("\"target_time_for_2_stars\": ", ",\n}");
     if (three.at == std::string::npos || two.at == std::string::npos)
         throw std::runtime_error(gameplayScene.string() + " has no target_time_for_3_stars and _2_stars lines");
 

@@ -41,7 +41,9 @@ int Run(const Options& o) {
     const autopilot::Rider rider(o.contentDir, scratch, o.level);
     const int gates = rider.Ride("", {0, false, false, 1.0 / 60.0}).gates;  // one frame wakes the level
     autopilot::SearchOptions search{o.level, o.seed, o.tries, o.level >= kFirstLevelWithFlips};
-    const auto progress = [&](const std::string& line) { std::cerr << "\rlevel " << o.level << " " << line << "\033[K"; };
+    const auto progress = [&](const std::string& line) {
+        std::cerr << "\rlevel " << o.level << " " << line << "\033[K";
+    };
     const autopilot::SearchResult found = autopilot::Search(rider, gates, search, progress);
     std::cerr << "\n";
     if (!found.found) {
@@ -49,20 +51,24 @@ int Run(const Options& o) {
         return 1;
     }
     if (search.wantFlip && found.flips == 0) {
-        std::cerr << "stuntbike-autopilot: level " << o.level << ": no safe run with a landed flip found; try more --tries or another --seed\n";
+        std::cerr << "stuntbike-autopilot: level " << o.level
+                  << ": no safe run with a landed flip found; try more --tries or another --seed\n";
         return 1;
     }
 
     const double threeStars = autopilot::ThreeStarTime(o.level, found.levelClock);
     autopilot::WriteTargetTimes(o.contentDir / "prefabs" / "level" / "gameplay.json", o.level, threeStars);
-    const std::string script = found.plan.Script(1.0 / 60.0, "level " + std::to_string(o.level) + ": found by stuntbike-autopilot --seed " + std::to_string(o.seed));
+    const std::string script =
+        found.plan.Script(1.0 / 60.0, "level " + std::to_string(o.level) + ": found by stuntbike-autopilot --seed " +
+                                          std::to_string(o.seed));
 
     // The whole script once more, to the paid results, as the demo test will play it.
     autopilot::RideGoal complete{0, true, true, found.finishFrame / 60.0 + 30.0};
     const autopilot::RideResult check = rider.Ride(script, complete);
     if (!check.reached || check.crashed || check.report.value("stars", 0) != 3) {
-        std::cerr << "stuntbike-autopilot: level " << o.level << ": the script does not replay to three stars: "
-                  << check.report.dump() << "\n" << script;
+        std::cerr << "stuntbike-autopilot: level " << o.level
+                  << ": the script does not replay to three stars: " << check.report.dump() << "\n"
+                  << script;
         return 1;
     }
     std::ofstream(o.out, std::ios::binary) << script;

@@ -31,9 +31,7 @@ constexpr std::array<ZoomRule, 6> kRules{{
 
 const ZoomRule& RuleOf(BlendZoom zoom) { return kRules[static_cast<size_t>(zoom)]; }
 
-bool HasRoom(const ZoomRule& rule, float blend) {
-    return rule.zoomsIn ? blend <= rule.limit : blend > rule.limit;
-}
+bool HasRoom(const ZoomRule& rule, float blend) { return rule.zoomsIn ? blend <= rule.limit : blend > rule.limit; }
 
 }  // namespace
 

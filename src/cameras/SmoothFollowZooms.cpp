@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kZoomInterval = 0.1f;
 // When the widening and narrowing steps fall, in seconds after the zone was entered.
-constexpr std::array kDistanceStepTimes{0.0f,  0.1f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.5f, 0.55f, 0.6f,
-                                        0.7f,  0.75f, 0.8f, 0.9f, 1.0f,  1.1f,  1.2f, 1.3f, 1.4f};
+constexpr std::array kDistanceStepTimes{0.0f, 0.1f,  0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.5f, 0.55f, 0.6f,
+                                        0.7f, 0.75f, 0.8f, 0.9f,  1.0f, 1.1f,  1.2f, 1.3f, 1.4f};
 
 // `step` changes the rig and answers true, or answers false once its zoom has
 // no more room. The routine ends then, or when the rig is gone.

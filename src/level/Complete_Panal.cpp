@@ -39,7 +39,8 @@ void Complete_Panal::OnEnable() {
     }
     const PlayerPrefs::Batch together;  // the pay and the unlock reach the disk together
     AddToBalance("Coins", flipBackScore + flipFrontScore + levelReward);
-    if (level >= PlayerPrefs::GetInt("unlockstatus")) PlayerPrefs::SetInt("unlockstatus", PlayerPrefs::GetInt("unlockstatus") + 1);
+    if (level >= PlayerPrefs::GetInt("unlockstatus"))
+        PlayerPrefs::SetInt("unlockstatus", PlayerPrefs::GetInt("unlockstatus") + 1);
 }
 
 }  // namespace game

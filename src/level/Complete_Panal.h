@@ -16,7 +16,7 @@ namespace game {
 class Complete_Panal final : public engine::Behaviour {
     ENGINE_COMPONENT(Complete_Panal)
 public:
-    std::vector<int> levelScore;  // level n at n - 1
+    std::vector<int> levelScore;                               // level n at n - 1
     std::vector<engine::Ref<engine::GameObject>> scoresTexts;  // level, front flips, back flips
     int flipFrontScore = 0;
     int flipBackScore = 0;

@@ -30,9 +30,9 @@ ENGINE_REGISTER_COMPONENT(GameManager, engine::Behaviour) {
     t.check([](const GameManager& manager) {
         const size_t levels = manager.levels.size(), times = manager.target_time_for_3_stars.size();
         if (times < levels && !manager.gameObject()->GetComponent<PracticeTrack>())
-            throw engine::FieldsDisagree("target_time_for_3_stars",
-                                         "expected a 3-star time for each of the " + std::to_string(levels) +
-                                             " levels, got " + std::to_string(times));
+            throw engine::FieldsDisagree("target_time_for_3_stars", "expected a 3-star time for each of the " +
+                                                                        std::to_string(levels) + " levels, got " +
+                                                                        std::to_string(times));
     });
     t.required("levels", &GameManager::levels);
     t.field("playerBikessssss", &GameManager::playerBikessssss);

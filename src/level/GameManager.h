@@ -44,10 +44,10 @@ public:
     static engine::Static<bool> upgrade;
 
     // Level content.
-    std::vector<engine::Ref<engine::GameObject>> levels;  // level n at n - 1
+    std::vector<engine::Ref<engine::GameObject>> levels;            // level n at n - 1
     std::vector<engine::Ref<engine::GameObject>> playerBikessssss;  // bike i at i
     engine::Ref<engine::GameObject> playerBike;
-    engine::Ref<engine::GameObject> playerbikepos;  // child n - 1: the start point of level n
+    engine::Ref<engine::GameObject> playerbikepos;         // child n - 1: the start point of level n
     std::vector<engine::Ref<engine::GameObject>> objects;  // tutorial hints
     // Panels.
     engine::Ref<engine::GameObject> LevelFailedPanel;
@@ -160,14 +160,14 @@ public:
     std::vector<float> target_time_for_3_stars;  // level n at n - 1
     float target_time_for_2_stars = 0.0f;
     int CoinsToRevive = 500;
-    int bikNumbr = 0;  // ridden when this scene lacks the bike the player chose
-    int ridingBike = 0;  // index into playerBikessssss of the bike this run rides
+    int bikNumbr = 0;          // ridden when this scene lacks the bike the player chose
+    int ridingBike = 0;        // index into playerBikessssss of the bike this run rides
     bool isCompleted = false;  // true: the level clock stands still
     bool isFinished = false;
     bool rewardPaid = false;  // the count-up has shown the reward paid into the balance
     bool isFailRewarded = false;
     bool isFirstTime = true;  // until the app first loses focus
-    std::string hurdleName;  // the hurdle zone the rider is in, "" outside
+    std::string hurdleName;   // the hurdle zone the rider is in, "" outside
     bool isThrottleforward = false;
     bool isBrakebackward = false;
     bool isleftside = false;

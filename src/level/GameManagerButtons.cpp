@@ -19,8 +19,8 @@
 #include "level/RunHelpers.h"
 #include "level/tutorials/disableTutorial.h"
 #include "level/tutorials/hideGameObject.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace game {
 
@@ -124,9 +124,7 @@ void GameManager::Home() {
     Invoke("loadHome", 0.1f);
 }
 
-int GameManager::LevelCount() const {
-    return static_cast<int>(levels.size());
-}
+int GameManager::LevelCount() const { return static_cast<int>(levels.size()); }
 
 void GameManager::Next() {
     ResetRunForNewAttempt();

@@ -20,8 +20,7 @@ namespace {
 // As a touch would find it: shown, unlocked and not under a panel.
 bool TakesPresses(const engine::Ref<engine::GameObject>& button) {
     const auto* control = button ? button->GetComponent<engine::Button>() : nullptr;
-    return control && control->interactable &&
-           engine::EventSystem::Of(engine::Application::current()).Reaches(*button);
+    return control && control->interactable && engine::EventSystem::Of(engine::Application::current()).Reaches(*button);
 }
 
 }  // namespace
@@ -55,6 +54,5 @@ void GameManager::BackKey() {
         Required(panel.GetChild(5), "the fail panel's sixth child").gameObject()->SetActive(false);
     }
 }
-
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The HUD switches that level objects and the crash detection pull.
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "level/GameManager.h"
 #include "level/BikeBody.h"
+#include "level/GameManager.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
-#include "level/tutorials/BrakeTutorialEnable.h"
 #include "level/GameManager.h"
+#include "level/tutorials/BrakeTutorialEnable.h"
 #include "level/tutorials/TutorialInAirLevel3Enabled.h"
 #include "level/tutorials/disableTutorial.h"
 #include "level/tutorials/hideGameObject.h"
@@ -150,20 +150,29 @@ void GameManager::SetButtonsInteractable(const ButtonLocks& open) {
 // The race lesson leaves the throttle as it is: the player already rides with it.
 void GameManager::EnableTutoraialObjects() {
     trainingLevelThreee->SetActive(true);
-    SetButtonsInteractable({.jump = false, .right = false, .left = false, .throttle = interactable(throttleButton),
-                            .brake = false, .pause = false});
+    SetButtonsInteractable({.jump = false,
+                            .right = false,
+                            .left = false,
+                            .throttle = interactable(throttleButton),
+                            .brake = false,
+                            .pause = false});
 }
 
 void GameManager::DisableTutoraialObjects() {
-    SetButtonsInteractable({.jump = true, .right = true, .left = true, .throttle = interactable(throttleButton),
-                            .brake = true, .pause = true});
+    SetButtonsInteractable({.jump = true,
+                            .right = true,
+                            .left = true,
+                            .throttle = interactable(throttleButton),
+                            .brake = true,
+                            .pause = true});
     PlayerPrefs::SetInt("TutorialRace", 1);
     disableTutorial::is3rdLevelTut = true;
 }
 
 void GameManager::EnableBrakeTutorialControls() {
     if (!brakeTrainingLevelSeven->activeSelf()) brakeTrainingLevelSeven->SetActive(true);
-    SetButtonsInteractable({.jump = false, .right = false, .left = false, .throttle = false, .brake = true, .pause = false});
+    SetButtonsInteractable(
+        {.jump = false, .right = false, .left = false, .throttle = false, .brake = true, .pause = false});
 }
 
 void GameManager::DisableBrakeTutorialControls() {
@@ -173,13 +182,15 @@ void GameManager::DisableBrakeTutorialControls() {
 
 void GameManager::EnableInAirTutorial() {
     if (!inAirTrainingLevelFour->activeSelf()) inAirTrainingLevelFour->SetActive(true);
-    SetButtonsInteractable({.jump = false, .right = false, .left = true, .throttle = false, .brake = false, .pause = false});
+    SetButtonsInteractable(
+        {.jump = false, .right = false, .left = true, .throttle = false, .brake = false, .pause = false});
 }
 
 void GameManager::EnableInAirRightButtonTutorial() {
     inAirTrainingLevelFour->SetActive(false);
     inAirTrainingRightButtonLevelFour->SetActive(true);
-    SetButtonsInteractable({.jump = false, .right = true, .left = false, .throttle = false, .brake = false, .pause = false});
+    SetButtonsInteractable(
+        {.jump = false, .right = true, .left = false, .throttle = false, .brake = false, .pause = false});
 }
 
 void GameManager::DisableInAirRightButtonTutorial() {

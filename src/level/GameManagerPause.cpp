@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/settings/SettingManagment.h"
 #include "riding/Motorcycle_Controller.h"
 

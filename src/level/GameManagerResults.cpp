@@ -129,7 +129,9 @@ void GameManager::SaveResult() {
 engine::Routine GameManager::complete_panel_coins_scenerio() {
     const LevelResult shown = result.value();
     starTextNeededText->text = shown.neededText;
-    Invoke(shown.stars == 3 ? "Stars3AnimationAndTime" : shown.stars == 2 ? "Stars2AnimationAndTime" : "Stars1Animation",
+    Invoke(shown.stars == 3   ? "Stars3AnimationAndTime"
+           : shown.stars == 2 ? "Stars2AnimationAndTime"
+                              : "Stars1Animation",
            2.5f);
     engine::Animator& panel = PanelAnimator(LevelCompletepanel);
     panel.SetEnabled(true);

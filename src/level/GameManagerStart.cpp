@@ -20,9 +20,9 @@
 #include "level/LevelRun.h"
 #include "level/RespawnPlacement.h"
 #include "level/tutorials/TutorialInAirLevel3Enabled.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"
 #include "riding/Required.h"
 
@@ -61,8 +61,8 @@ void GameManager::Awake() {
     for (const auto* hidden : {&notAvailableCoin2X, &backFlip, &frontFlip}) SetShown(*hidden, false);
     upgrade = false;
     TutorialInAirLevel3Enabled::isInAir = false;
-    for (const auto* overlay : {&inAirTrainingRightButtonLevelFour, &brakeTrainingLevelSeven, &trainingLevelThreee,
-                                &inAirTrainingLevelFour})
+    for (const auto* overlay :
+         {&inAirTrainingRightButtonLevelFour, &brakeTrainingLevelSeven, &trainingLevelThreee, &inAirTrainingLevelFour})
         SetShown(*overlay, false);
     engine::Physics::SetGravity(kGravity);
     if (level >= 1 && level <= LevelCount())
@@ -70,7 +70,8 @@ void GameManager::Awake() {
     else
         engine::Debug::LogWarning(fmt::format("this scene has no level {}", level));
     if (levelNumberText) levelNumberText->text = fmt::format("{:02d}", level);
-    for (const auto* hidden : {&staticAdComp, &loading, &notAvailableSkip, &notAvailableRevive}) SetShown(*hidden, false);
+    for (const auto* hidden : {&staticAdComp, &loading, &notAvailableSkip, &notAvailableRevive})
+        SetShown(*hidden, false);
     isInAirRight = false;
     if (!keepsSkipButton(level) && skipButton) engine::Destroy(skipButton.get());
     SetShown(watchVideoButton, true);
@@ -86,8 +87,8 @@ void GameManager::Awake() {
 
 void GameManager::SetVolumes() {
     MainMenuManager::sound = 0.9f;
-    for (const auto* source : {&CompleteSound, &FailedSound, &chechkpointsound, &buttonsound, &CoinSound,
-                               &FireWorkSound, &GoodJobSound})
+    for (const auto* source :
+         {&CompleteSound, &FailedSound, &chechkpointsound, &buttonsound, &CoinSound, &FireWorkSound, &GoodJobSound})
         if (*source) (*source)->volume = MainMenuManager::sound;
     if (gamePlayeAudio) gamePlayeAudio->volume = 0.4f;
     if (musicGamePlay) musicGamePlay->volume = 1.0f;

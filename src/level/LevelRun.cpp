@@ -17,9 +17,9 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/RespawnPlacement.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/BodyTrigger.h"
 #include "riding/Motorcycle_Controller.h"
 
@@ -43,9 +43,7 @@ const GameManager* currentRun() { return GameManager::instance.get().get(); }
 
 }  // namespace
 
-void BeginRunReport() {
-    startingCoins = engine::PlayerPrefs::GetInt("Coins");
-}
+void BeginRunReport() { startingCoins = engine::PlayerPrefs::GetInt("Coins"); }
 
 void StartLevelRun(engine::Application& app, int level, std::optional<int> bike) {
     Level_Selection::levelindex = level;
@@ -59,12 +57,12 @@ void StartLevelRun(engine::Application& app, int level, std::optional<int> bike)
     if (!run) throw std::invalid_argument(std::string(kGameplayScene) + " has no GameManager");
     const int levels = run->LevelCount();
     if (level < 1 || level > levels)
-        throw std::invalid_argument("--level " + std::to_string(level) +
-                                    ": the gameplay scene holds levels 1 to " + std::to_string(levels));
+        throw std::invalid_argument("--level " + std::to_string(level) + ": the gameplay scene holds levels 1 to " +
+                                    std::to_string(levels));
     const int bikes = static_cast<int>(run->playerBikessssss.size());
     if (bike && (*bike < 0 || *bike >= bikes))
-        throw std::invalid_argument("--bike " + std::to_string(*bike) +
-                                    ": the gameplay scene holds bikes 0 to " + std::to_string(bikes - 1));
+        throw std::invalid_argument("--bike " + std::to_string(*bike) + ": the gameplay scene holds bikes 0 to " +
+                                    std::to_string(bikes - 1));
 }
 
 bool RunReached(std::string_view until) {
@@ -79,15 +77,16 @@ bool RunReached(std::string_view until) {
 void NoteRunStarted(int level, int bike) { runsStarted->emplace_back(level, bike); }
 
 void DescribeRun(nlohmann::json& report) {
-    report["coins_delta"] =
-        static_cast<long long>(engine::PlayerPrefs::GetInt("Coins")) - startingCoins.get();
+    report["coins_delta"] = static_cast<long long>(engine::PlayerPrefs::GetInt("Coins")) - startingCoins.get();
     if (!runsStarted->empty()) {
         report["started"] = nlohmann::json::array();
-        for (const auto& [level, bike] : runsStarted.get()) report["started"].push_back({{"level", level}, {"bike", bike}});
+        for (const auto& [level, bike] : runsStarted.get())
+            report["started"].push_back({{"level", level}, {"bike", bike}});
     }
     const GameManager* run = currentRun();
     if (!run) return;
-    if (engine::SceneManager::GetActiveScene().name() == kGameplayScene) report["level"] = Level_Selection::levelindex.get();
+    if (engine::SceneManager::GetActiveScene().name() == kGameplayScene)
+        report["level"] = Level_Selection::levelindex.get();
     report["outcome"] = outcome(run);
     report["clock"] = GameManager::currentTimer.get();
     if (const Motorcycle_Controller* bike = Motorcycle_Controller::instance.get().get(); bike && bike->body) {

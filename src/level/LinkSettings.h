@@ -10,12 +10,12 @@ namespace game {
 
 // The settings' "links" object: pages the game opens. Empty: none.
 struct LinkSettings {
-    std::string storePage;       // the game's own store page (rate us, share)
-    std::string feedbackEmail;   // the address of the feedback mail
+    std::string storePage;      // the game's own store page (rate us, share)
+    std::string feedbackEmail;  // the address of the feedback mail
     std::string youtubePage;
     std::string twitterPage;
     std::string facebookPage;
-    std::string developerPage;   // the studio's other games
+    std::string developerPage;  // the studio's other games
     std::string privacyPolicy;
 
     static LinkSettings From(const engine::SettingsReader& links);

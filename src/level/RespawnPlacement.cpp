@@ -46,8 +46,6 @@ void PlaceBikeForRun(GameManager& manager) {
     ColourCheckpointMarkers(manager, Checkpoint::lastCheckPoint);
 }
 
-int RespawnsPlaced() {
-    return respawnsPlaced;
-}
+int RespawnsPlaced() { return respawnsPlaced; }
 
 }  // namespace game

@@ -45,7 +45,8 @@ void animBehaviour::StateEnded() {
     if (currentAnimation != kDeclineRevive) return;
     GameManager& manager = *GameManager::instance.get();
     Required(manager.LevelFailedPanel->transform()->GetChild(1), "the failure panel's second child")
-        .gameObject()->SetActive(false);
+        .gameObject()
+        ->SetActive(false);
     manager.cancel();
 }
 

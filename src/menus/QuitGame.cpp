@@ -5,9 +5,7 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(QuitGame, engine::Behaviour) {
-    t.method("Quit", &QuitGame::Quit);
-}
+ENGINE_REGISTER_COMPONENT(QuitGame, engine::Behaviour) { t.method("Quit", &QuitGame::Quit); }
 
 void QuitGame::Quit() { engine::Application::current().Quit(); }
 

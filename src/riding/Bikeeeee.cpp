@@ -14,9 +14,7 @@ void Bikeeeee::Start() { anim->SetEnabled(false); }
 
 void Bikeeeee::OnTriggerEnter(engine::Collider& other) { TyreArrived(*other.gameObject()); }
 
-void Bikeeeee::OnCollisionEnter(const engine::Collision& collision) {
-    TyreArrived(*collision.collider->gameObject());
-}
+void Bikeeeee::OnCollisionEnter(const engine::Collision& collision) { TyreArrived(*collision.collider->gameObject()); }
 
 void Bikeeeee::TyreArrived(const engine::GameObject& other) {
     if (other.CompareTag("tyre")) anim->SetEnabled(true);

@@ -52,7 +52,6 @@ namespace {
 
 constexpr float kCompletionDelay = 4.0f;
 
-
 }  // namespace
 
 void BodyTrigger::Awake() {
@@ -70,10 +69,7 @@ void BodyTrigger::Start() {
     engine::Physics::IgnoreCollision(own, body);
 }
 
-void BodyTrigger::Level8DownTraining() {
-    parts::FreezeWheel(*Motorcycle_Controller::instance.get()->rearWheel);
-}
-
+void BodyTrigger::Level8DownTraining() { parts::FreezeWheel(*Motorcycle_Controller::instance.get()->rearWheel); }
 
 void BodyTrigger::stopsss() {
     engine::Rigidbody& body = *Motorcycle_Controller::instance.get()->body;

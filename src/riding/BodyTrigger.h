@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "cameras/BlendZoom.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentMacros.h"
 #include "engine/core/Statics.h"
-#include "cameras/BlendZoom.h"
 #include "engine/render/Material.h"
 
 namespace engine {

@@ -58,8 +58,7 @@ void BodyTrigger2::OnTriggerEnter(engine::Collider& other) {
         finish = true;
         Motorcycle_Controller::isControllable = false;
         parts::FreezeWheel(*Motorcycle_Controller::instance.get()->rearWheel);
-        nextLevel =
-            SceneManager::GetActiveScene().buildIndex() < SceneManager::sceneCountInBuildSettings() - 1;
+        nextLevel = SceneManager::GetActiveScene().buildIndex() < SceneManager::sceneCountInBuildSettings() - 1;
     } else if (!other.CompareTag("Checkpoint")) {
         Motorcycle_Controller::crash = true;
         for (const auto* sound : {&bonesCrack_, &hit_, &oohCrowd_}) (*sound)->Play();

@@ -21,7 +21,7 @@ namespace {
 
 Motorcycle_Controller& Bike() { return *Motorcycle_Controller::instance.get(); }
 
-constexpr float kBoostSpeed = 40.0f;      // speeXS needed for the boost effects
+constexpr float kBoostSpeed = 40.0f;       // speeXS needed for the boost effects
 constexpr float kAutoRotateSpeed = 50.0f;  // speeXS needed for the self-turning back flip
 
 bool BoostsTheBike(const GameObject& zone) { return zone.name != "speedIncreaserOnly"; }
@@ -31,16 +31,24 @@ bool BoostsTheBike(const GameObject& zone) { return zone.name != "speedIncreaser
 void BodyTrigger::OnTriggerStay(engine::Collider& other) {
     const GameObject& zone = *other.gameObject();
     const std::string& tag = zone.tag;
-    if (tag == "fly") Push(Vector3::up() + Vector3::right() * 0.5f);
-    else if (tag == "flyJungle") Push(Vector3::up());
-    else if (tag == "flyleft") Push(Vector3::up() + Vector3::left() * 0.5f);
-    else if (tag == "left") Push(Vector3::left() * 1.5f);
-    else if (tag == "right") Push(Vector3::right() * 1.5f);
-    else if (tag == "flyDown") Push(Vector3::down() * 1.5f);
+    if (tag == "fly")
+        Push(Vector3::up() + Vector3::right() * 0.5f);
+    else if (tag == "flyJungle")
+        Push(Vector3::up());
+    else if (tag == "flyleft")
+        Push(Vector3::up() + Vector3::left() * 0.5f);
+    else if (tag == "left")
+        Push(Vector3::left() * 1.5f);
+    else if (tag == "right")
+        Push(Vector3::right() * 1.5f);
+    else if (tag == "flyDown")
+        Push(Vector3::down() * 1.5f);
     else if (tag == "autoRotate") {
         if (Bike().speeXS > kAutoRotateSpeed && Bike().inAir) Bike().autoLeft = true;
-    } else if (tag == "SpeedIncreasor") SpeedBoost(zone);
-    else if (tag == "Booster") Bike().isBooster = true;
+    } else if (tag == "SpeedIncreasor")
+        SpeedBoost(zone);
+    else if (tag == "Booster")
+        Bike().isBooster = true;
 }
 
 void BodyTrigger::OnTriggerExit(engine::Collider& other) {
@@ -80,8 +88,10 @@ void BodyTrigger::Push(Vector3 velocityChange) {
 void BodyTrigger::SpeedBoost(const GameObject& zone) {
     const bool fastEnough = Bike().speeXS > kBoostSpeed;
     ShowBoostEffects(fastEnough);
-    if (!fastEnough) Bike().isBoost = false;
-    else if (BoostsTheBike(zone)) Bike().isBoost = true;
+    if (!fastEnough)
+        Bike().isBoost = false;
+    else if (BoostsTheBike(zone))
+        Bike().isBoost = true;
 }
 
 void BodyTrigger::ShowBoostEffects(bool shown) {
@@ -89,8 +99,10 @@ void BodyTrigger::ShowBoostEffects(bool shown) {
     for (const auto& effect : nos) {
         effect->SetActive(shown);
         if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) {
-            if (shown) particles->Play();
-            else particles->Stop();
+            if (shown)
+                particles->Play();
+            else
+                particles->Stop();
         }
     }
 }

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "analytics/FunnelEvents.h"
-#include "engine/anim/ConstantVelocityMover.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ConstantVelocityMover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -76,12 +76,24 @@ BodyTrigger::ZoneEffect BodyTrigger::EntryEffect(const std::string& tag) {
         {"stones", &B::Stones},
         {"speedDecreaser", &B::SlowDown},
         // Zones that other components, or the stay and exit handlers, deal with.
-        {"SketchFab", &B::Harmless}, {"boost", &B::Harmless}, {"Checkpoint", &B::Harmless},
-        {"Breakable", &B::Harmless}, {"fly", &B::Harmless}, {"flyJungle", &B::Harmless},
-        {"left", &B::Harmless}, {"flyleft", &B::Harmless}, {"flyDown", &B::Harmless},
-        {"right", &B::Harmless}, {"uperneechay", &B::Harmless}, {"jump", &B::Harmless},
-        {"startEngine", &B::Harmless}, {"autoRotate", &B::Harmless}, {"SpeedIncreasor", &B::Harmless},
-        {"dirtParticles", &B::Harmless}, {"Booster", &B::Harmless}, {"doneJumpLevel2", &B::Harmless},
+        {"SketchFab", &B::Harmless},
+        {"boost", &B::Harmless},
+        {"Checkpoint", &B::Harmless},
+        {"Breakable", &B::Harmless},
+        {"fly", &B::Harmless},
+        {"flyJungle", &B::Harmless},
+        {"left", &B::Harmless},
+        {"flyleft", &B::Harmless},
+        {"flyDown", &B::Harmless},
+        {"right", &B::Harmless},
+        {"uperneechay", &B::Harmless},
+        {"jump", &B::Harmless},
+        {"startEngine", &B::Harmless},
+        {"autoRotate", &B::Harmless},
+        {"SpeedIncreasor", &B::Harmless},
+        {"dirtParticles", &B::Harmless},
+        {"Booster", &B::Harmless},
+        {"doneJumpLevel2", &B::Harmless},
     };
     const auto it = effects.find(tag);
     return it == effects.end() ? &B::Crash : it->second;
@@ -99,8 +111,7 @@ void BodyTrigger::EnableAnimatorZone(GameObject& zone) {
     if (zone.name == "TankAnim") return;
     parts::SetBoxColliderEnabled(zone, false);
     if (zone.GetComponent<engine::ConstantVelocityMover>()) parts::StartMover(zone);
-    if (zone.transform()->childCount() > 0 &&
-        parts::Child(zone, 0).GetComponent<engine::ConstantVelocityMover>())
+    if (zone.transform()->childCount() > 0 && parts::Child(zone, 0).GetComponent<engine::ConstantVelocityMover>())
         parts::StartMover(parts::Child(zone, 0));
     if (zone.transform()->childCount() >= 2) {
         parts::Child(zone, 1).SetActive(false);
@@ -163,8 +174,7 @@ void BodyTrigger::EnterTube(GameObject& zone) {
 
 void BodyTrigger::Tutorial(GameObject& zone) {
     GameManager& manager = Manager();
-    engine::Collider& collider =
-        Required(zone.GetComponent<engine::Collider>(), "the tutorial zone's collider");
+    engine::Collider& collider = Required(zone.GetComponent<engine::Collider>(), "the tutorial zone's collider");
     if (zone.name == "brake" || zone.name == "tilt") {
         manager.isTutorialInProgress = true;
         collider.SetEnabled(false);

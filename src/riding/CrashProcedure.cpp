@@ -27,9 +27,7 @@ using Detector = CrashProcedure::Detector;
 
 namespace {
 
-void Step(const char* what, const std::function<void()>& step) {
-    Guarded(std::string("Crash, ") + what, step);
-}
+void Step(const char* what, const std::function<void()>& step) { Guarded(std::string("Crash, ") + what, step); }
 
 GameManager& Manager() { return *GameManager::instance.get(); }
 Motorcycle_Controller& Bike() { return *Motorcycle_Controller::instance.get(); }
@@ -54,8 +52,7 @@ void TearRiderOff() {
 }
 
 void LetBikeAndRiderCollide() {
-    const int bike = engine::LayerMask::NameToLayer("Motorcycle"),
-              rider = engine::LayerMask::NameToLayer("Ragdoll");
+    const int bike = engine::LayerMask::NameToLayer("Motorcycle"), rider = engine::LayerMask::NameToLayer("Ragdoll");
     if (bike < 0 || rider < 0)
         throw engine::NullReferenceError("the layers \"Motorcycle\" and \"Ragdoll\" are missing");
     engine::Physics::IgnoreLayerCollision(bike, rider, false);
@@ -90,8 +87,8 @@ void FilmTheExplosion(Detector detector) {
         Required(camera->GetComponentInParent<SmoothFollow>(), "the main camera's follow camera").target =
             explosion->transform();
     } else if (detector == Detector::riderBody) {
-        Required(Manager().mainCamera->GetComponent<SmoothFollow>(), "the camera rig's follow camera")
-            .target = Bike().explosion->transform();
+        Required(Manager().mainCamera->GetComponent<SmoothFollow>(), "the camera rig's follow camera").target =
+            Bike().explosion->transform();
     }
 }
 
@@ -107,8 +104,7 @@ bool CrashProcedure::Run(Detector detector, GameObject& detecting) {
     }
     Step("the fail events", [] {
         const GameManager* manager = GameManager::instance.get().get();
-        FunnelEvents::Failed(Level_Selection::levelindex, GameManager::cp,
-                             manager ? manager->hurdleName : "");
+        FunnelEvents::Failed(Level_Selection::levelindex, GameManager::cp, manager ? manager->hurdleName : "");
     });
     Motorcycle_Controller::crash = true;
     Step("stopping the clock", [] { Manager().isCompleted = true; });

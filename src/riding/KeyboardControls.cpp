@@ -25,9 +25,7 @@ constexpr ActionButton kActionButtons[] = {
 };
 
 // Each action is a pointer of its own, below the mouse (0) and the touches (1, 2, ...).
-int PointerOf(size_t action) {
-    return -1 - static_cast<int>(action);
-}
+int PointerOf(size_t action) { return -1 - static_cast<int>(action); }
 
 }  // namespace
 

@@ -16,23 +16,19 @@ using RC = engine::RigidbodyConstraints;
 namespace {
 
 engine::ConstantVelocityMover& MoverOf(GameObject& object) {
-    return Required(object.GetComponent<engine::ConstantVelocityMover>(),
-                    "the mover of '" + object.name + "'");
+    return Required(object.GetComponent<engine::ConstantVelocityMover>(), "the mover of '" + object.name + "'");
 }
 
 }  // namespace
 
-GameObject& Child(GameObject& object, int index) {
-    return *object.transform()->GetChild(index)->gameObject();
-}
+GameObject& Child(GameObject& object, int index) { return *object.transform()->GetChild(index)->gameObject(); }
 
 GameObject& Parent(GameObject& object) {
     return *Required(object.transform()->parent(), "the parent of '" + object.name + "'").gameObject();
 }
 
 void EnableAnimator(GameObject& object) {
-    Required(object.GetComponent<engine::Animator>(), "the animator of '" + object.name + "'")
-        .SetEnabled(true);
+    Required(object.GetComponent<engine::Animator>(), "the animator of '" + object.name + "'").SetEnabled(true);
 }
 
 void EnableAnimatorIfAny(GameObject& object) {
@@ -47,7 +43,6 @@ void SetBoxColliderEnabled(GameObject& object, bool enabled) {
     Required(object.GetComponent<engine::BoxCollider>(), "the box collider of '" + object.name + "'")
         .SetEnabled(enabled);
 }
-
 
 void StartMover(GameObject& object) { MoverOf(object).SetEnabled(true); }
 
@@ -73,8 +68,6 @@ void FreezeWheel(engine::Rigidbody& wheel) {
 
 void UnfreezeWheel(engine::Rigidbody& wheel) { wheel.constraints &= ~RC::FreezeRotation; }
 
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace game::parts

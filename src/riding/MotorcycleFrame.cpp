@@ -16,8 +16,8 @@
 namespace game {
 
 using engine::Input;
-using engine::Mathf::Clamp;
 using engine::Vector3;
+using engine::Mathf::Clamp;
 
 namespace {
 
@@ -79,8 +79,7 @@ void Motorcycle_Controller::LeanRider(float dt) {
     Vector3 target = hips->targetPosition;
     // Both leans held: back first, then forward, in the same frame.
     if (left) target = Vector3::Lerp(target, leanBackwardTargetPosition, leanSpeed * dt * (accelerate ? 3.0f : 1.0f));
-    if (right)
-        target = Vector3::Lerp(target, leanForwardTargetPosition, (accelerate ? leanSpeed * dt : dt) * 1.5f);
+    if (right) target = Vector3::Lerp(target, leanForwardTargetPosition, (accelerate ? leanSpeed * dt : dt) * 1.5f);
     if (!left && !right) {
         if (isAccelerometer) {
             const float tilt = Tilt();
@@ -95,13 +94,9 @@ void Motorcycle_Controller::LeanRider(float dt) {
     hips->targetPosition = target;
 }
 
-float Motorcycle_Controller::Tilt() const {
-    return Input::acceleration().x;
-}
+float Motorcycle_Controller::Tilt() const { return Input::acceleration().x; }
 
-bool Motorcycle_Controller::TiltLeans() const {
-    return isAccelerometer && engine::Mathf::Abs(Tilt()) > kTiltDeadZone;
-}
+bool Motorcycle_Controller::TiltLeans() const { return isAccelerometer && engine::Mathf::Abs(Tilt()) > kTiltDeadZone; }
 
 void Motorcycle_Controller::CountFlips() {
     switch (DetectFlip(Pitch(), flip)) {
@@ -113,8 +108,7 @@ void Motorcycle_Controller::CountFlips() {
             ++GameManager::instance.get()->front_flips;
             ShowFlipPopup(*frontFlip, *backFlip);
             break;
-        case FlipEvent::None:
-            break;
+        case FlipEvent::None: break;
     }
 }
 

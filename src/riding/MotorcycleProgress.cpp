@@ -57,8 +57,7 @@ void Motorcycle_Controller::PlaceProgressMarkers() {
         hud.checkpoint4->maxValue = length;
     }
 
-    const engine::Transform& checkpoints =
-        *hud.levels.at(static_cast<size_t>(level - 1))->transform()->GetChild(0);
+    const engine::Transform& checkpoints = *hud.levels.at(static_cast<size_t>(level - 1))->transform()->GetChild(0);
     auto distanceTo = [&](int child) { return Vector3::Distance(start, checkpoints.GetChild(child)->position()); };
     hud.checkpoint1->SetValue(distanceTo(0));
     hud.checkpoint2->SetValue(distanceTo(1));
@@ -79,7 +78,8 @@ void Motorcycle_Controller::PlaceProgressMarkers() {
 void Motorcycle_Controller::MoveProgressBar() {
     Slider& bar = *GameManager::instance.get()->playerDirection;
     if (!BodyTrigger::finish) {
-        bar.SetValue(bar.maxValue - Vector3::Distance(body->transform()->position(), finishLine_->transform()->position()));
+        bar.SetValue(bar.maxValue -
+                     Vector3::Distance(body->transform()->position(), finishLine_->transform()->position()));
     } else {
         bar.SetValue(engine::Mathf::LerpUnclamped(bar.value, bar.maxValue, 4.0f * engine::Time::deltaTime()));
     }

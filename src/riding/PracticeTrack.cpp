@@ -14,8 +14,6 @@ void PracticeTrack::Awake() {
     on = true;
 }
 
-void PracticeTrack::OnDestroy() {
-    on = false;
-}
+void PracticeTrack::OnDestroy() { on = false; }
 
 }  // namespace game

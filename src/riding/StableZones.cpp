@@ -17,8 +17,6 @@ void StabelePointts::Fire() { GameManager::instance.get()->HideControls(); }
 
 void StableBikeLevel9::Fire() { Motorcycle_Controller::instance.get()->is_OverrideControlsLevel9 = true; }
 
-void StableBikeLevel9Disable::Fire() {
-    Motorcycle_Controller::instance.get()->is_OverrideControlsLevel9 = false;
-}
+void StableBikeLevel9Disable::Fire() { Motorcycle_Controller::instance.get()->is_OverrideControlsLevel9 = false; }
 
 }  // namespace game

@@ -92,8 +92,7 @@ void collide::gotoJump() {
 
 void collide::switchCamAfterFeweSec() {
     Motorcycle_Controller::instance.get()->forMobile = true;
-    engine::Animator& animator =
-        Required(cameraSmooth->GetComponent<engine::Animator>(), "the camera rig's animator");
+    engine::Animator& animator = Required(cameraSmooth->GetComponent<engine::Animator>(), "the camera rig's animator");
     animator.runtimeAnimatorController = replaceAnimator;
     animator.SetBool("cam", true);
 }

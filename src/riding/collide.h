@@ -28,9 +28,8 @@ public:
     engine::Ref<engine::GameObject> cameraSmooth;  // the follow camera rig
     engine::Ref<engine::GameObject> bike;          // the bike's root
     engine::Ref<engine::GameObject> checkTrigger;
-    std::shared_ptr<const engine::AnimatorController>
-        replaceAnimator;               // the rig's animation after the level-2 jump
-    bool isCollidedWithRamps = false;  // the front wheel has boarded the lift
+    std::shared_ptr<const engine::AnimatorController> replaceAnimator;  // the rig's animation after the level-2 jump
+    bool isCollidedWithRamps = false;                                   // the front wheel has boarded the lift
 
     void gotoJump();
     void switchCamAfterFeweSec();
@@ -48,8 +47,7 @@ private:
     bool isFront() const;
     bool isRear() const;
     void Punch(engine::GameObject& pad, engine::Collider& padCollider);
-    engine::Routine RearmPunch(engine::Ref<engine::GameObject> pad,
-                               engine::Ref<engine::Collider> padCollider);
+    engine::Routine RearmPunch(engine::Ref<engine::GameObject> pad, engine::Ref<engine::Collider> padCollider);
     void BoardLift(engine::GameObject& lift);
     void Crash();
     void BreakLoose(engine::GameObject& crate);

@@ -101,8 +101,7 @@ void collide::OnTriggerEnter(engine::Collider& other) {
         bike.dirt->Play();
         bike.StopDrt();
     } else if (zone.CompareTag("doneJumpLevel2")) {
-        Required(cameraSmooth->GetComponent<SmoothFollow>(), "the rig's follow camera").target =
-            bike->transform();
+        Required(cameraSmooth->GetComponent<SmoothFollow>(), "the rig's follow camera").target = bike->transform();
         Required(cameraSmooth->GetComponent<engine::Animator>(), "the rig's animator").SetEnabled(true);
         if (checkTrigger)
             if (auto* launch = checkTrigger->GetComponent<game::checkTrigger>()) launch->SetEnabled(false);
@@ -111,16 +110,21 @@ void collide::OnTriggerEnter(engine::Collider& other) {
         Motorcycle_Controller::isControllable = false;
         parts::FreezeWheel(*Bike().rearWheel);
     } else if (zone.CompareTag("isAutoBoostRevive") && GameManager::isRespawn) {
-        if (zone.name == "enter") Bike().isBoostRespawn = true;
-        else if (zone.name == "exit") Bike().isBoostRespawn = false;
+        if (zone.name == "enter")
+            Bike().isBoostRespawn = true;
+        else if (zone.name == "exit")
+            Bike().isBoostRespawn = false;
     }
 }
 
 void collide::OnTriggerExit(engine::Collider& other) {
     GameObject& zone = *other.gameObject();
-    if (isRear() && zone.CompareTag("Breakable")) BreakLoose(zone);
-    else if (isRear() && zone.CompareTag("heliTakeAway")) LeaveWithTheHelicopter(zone);
-    else if (zone.CompareTag("Sack")) parts::EnableAnimator(zone);
+    if (isRear() && zone.CompareTag("Breakable"))
+        BreakLoose(zone);
+    else if (isRear() && zone.CompareTag("heliTakeAway"))
+        LeaveWithTheHelicopter(zone);
+    else if (zone.CompareTag("Sack"))
+        parts::EnableAnimator(zone);
 }
 
 void collide::BreakLoose(GameObject& crate) {

@@ -26,7 +26,7 @@ constexpr float kFastCrash = 30.0f;  // speeXS dividing slow from fast crashes; 
 void forceAfterDie::OnEnable() {
     engine::Rigidbody& body = Required(GetComponent<engine::Rigidbody>(), "the fragment's body");
     const float speed = Motorcycle_Controller::instance.get()->speeXS;
-    const bool slow = speed < kFastCrash, fast = speed > kFastCrash;
+    const bool slow = speed<kFastCrash, fast = speed> kFastCrash;
     const float sideways = slow ? 1.1f * 180.0f : fast ? 1.1f * 600.0f : 0.0f;
     if (isRight && sideways > 0.0f) body.AddForce(Vector3::right() * sideways, ForceMode::Acceleration);
     if (isLeft && sideways > 0.0f) body.AddForce(Vector3::left() * sideways, ForceMode::Acceleration);

@@ -51,8 +51,7 @@ void torque::OnCollisionEnter(const engine::Collision& collision) {
         // The spinner jams on it and knocks it loose.
         speed = 0.0f;
         rigid->SetAngularVelocity(engine::Vector3::zero());
-        Required(other.GetComponent<engine::MeshCollider>(), "the mesh collider of '" + other.name + "'")
-            .convex = true;
+        Required(other.GetComponent<engine::MeshCollider>(), "the mesh collider of '" + other.name + "'").convex = true;
         parts::BodyOf(other, 1.0f);
         other.tag = "Hurdle";
     } else if (other.CompareTag("punch")) {

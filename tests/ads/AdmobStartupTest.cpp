@@ -17,8 +17,8 @@ TEST(AdmobStartup, BeforeAnyHandlerWakesEveryStatusIsNotLoadedAndAdsAreOff) {
     testing_support::SdkTestApp app(nlohmann::json::object());
     for (auto* status : {&MediationHandler::iAdStatus, &MediationHandler::smallBannerStatus,
                          &MediationHandler::smallAdaptiveBannerStatus, &MediationHandler::smallSmartBannerStatus,
-                         &MediationHandler::mediumBannerStatus, &MediationHandler::vAdStatus, &MediationHandler::rAdStatus,
-                         &MediationHandler::riAdStatus})
+                         &MediationHandler::mediumBannerStatus, &MediationHandler::vAdStatus,
+                         &MediationHandler::rAdStatus, &MediationHandler::riAdStatus})
         EXPECT_EQ(status->get(), AdLoadingStatus::NotLoaded);
     EXPECT_EQ(MediationHandler::adsStatus, game::AdType::NOAds);
 }
@@ -81,7 +81,8 @@ TEST(AdmobStartup, FullScreenAdsNeedTheNetworksOwnAdapterReadyBannersDoNot) {
 
 TEST(AdmobStartup, AnAdapterNotReadyIsLoggedAndReported) {
     auto settings = ads_testing::AdsSettings();
-    settings["adNetwork"]["adapters"]["com.google.ads.mediation.Slow"] = {{"state", "NotReady"}, {"description", "Timeout."}};
+    settings["adNetwork"]["adapters"]["com.google.ads.mediation.Slow"] = {{"state", "NotReady"},
+                                                                          {"description", "Timeout."}};
     testing_support::LogCapture log;
     testing_support::SdkTestApp app(settings);
     engine::GameObject::Create("Ads")->AddComponent<game::AdmobAdsManager>();

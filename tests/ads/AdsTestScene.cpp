@@ -55,7 +55,8 @@ AdsScene::AdsScene(nlohmann::json units, nlohmann::json overrides)
     manager = engine::GameObject::Create("Ads")->AddComponent<game::AdmobAdsManager>();
 }
 
-AdsScene::AdsScene(const SceneFile& scene, nlohmann::json units) : app(AdsSettings(std::move(units)), ADS_TEST_CONTENT) {
+AdsScene::AdsScene(const SceneFile& scene, nlohmann::json units)
+    : app(AdsSettings(std::move(units)), ADS_TEST_CONTENT) {
     app->scenes().LoadNow(scene.name);
     manager = engine::FindObjectOfType<game::AdmobAdsManager>();
 }
@@ -66,7 +67,8 @@ void AdsScene::Settle() { app->RunFrames(8); }
 
 std::vector<std::string> AdsScene::NewEvents() {
     const auto all = app.Events("gameanalytics", "design");
-    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(eventsSeen_, all.size())), all.end());
+    std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(std::min(eventsSeen_, all.size())),
+                                   all.end());
     eventsSeen_ = all.size();
     return fresh;
 }

@@ -10,8 +10,8 @@
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/MediationHandler.h"
-#include "support/SdkTestApp.h"
 #include "support/LogCapture.h"
+#include "support/SdkTestApp.h"
 
 namespace ads_testing {
 

@@ -7,13 +7,13 @@
 
 using ads_testing::AdsScene;
 using ads_testing::Failing;
+using ads_testing::Visible;
+using ads_testing::VisibleBanners;
 using engine::sdk::AdNetwork;
 using game::AdLoadingStatus;
 using game::AdmobAdsManager;
 using game::AdPosition;
 using game::MediationHandler;
-using ads_testing::Visible;
-using ads_testing::VisibleBanners;
 using testing::ElementsAre;
 
 namespace {
@@ -57,8 +57,8 @@ TEST(BannerTiers, ASmallBannerShowHidesEveryTierFirstThenShowsTheActiveOneThere)
     scene.manager->SmallBanner_High_ECPM->Show();
     scene.manager->ShowSmallBanner(AdPosition::Top);
     EXPECT_THAT(VisibleBanners(), ElementsAre(Visible{scene.manager->SmallBanner_Medium_ECPM->id(), AdPosition::Top}));
-    EXPECT_THAT(scene.Lines("smallBanner"),
-                testing::IsSupersetOf({"QZ >> Admob:smallBanner:ShowCall_M_Ecpm", "QZ >> Admob:smallBanner:WillDisplay_M_Ecpm"}));
+    EXPECT_THAT(scene.Lines("smallBanner"), testing::IsSupersetOf({"QZ >> Admob:smallBanner:ShowCall_M_Ecpm",
+                                                                   "QZ >> Admob:smallBanner:WillDisplay_M_Ecpm"}));
 }
 
 TEST(BannerTiers, AfterEveryTierFailedTheEmptyLowViewShowsWithoutANewRequest) {
@@ -111,7 +111,8 @@ TEST(BannerTiers, AShowBeforeTheNetworkStartedDoesNothing) {
 TEST(BannerTiers, AShowAtLowWithoutALowViewRequestsOne) {
     AdsScene scene(nlohmann::json{{"mrec-H", {{"fill", "fail"}}}, {"mrec-M", {{"latency", 60}}}});
     scene.Start();
-    EXPECT_EQ(MediationHandler::mediumBannerStatus, AdLoadingStatus::NotLoaded) << "a failed medium rectangle is NotLoaded";
+    EXPECT_EQ(MediationHandler::mediumBannerStatus, AdLoadingStatus::NotLoaded)
+        << "a failed medium rectangle is NotLoaded";
     // The medium tier's answer is still on its way; the flags move on to low by hand.
     AdmobAdsManager::MediumBanner_Medium_Ecpm = false;
     AdmobAdsManager::MediumBanner_Low_Ecpm = true;

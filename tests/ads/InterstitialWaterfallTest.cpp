@@ -14,11 +14,14 @@ using testing::ElementsAre;
 namespace {
 
 std::vector<bool> InterstitialFlags() {
-    return {AdmobAdsManager::Interstitial_High, AdmobAdsManager::Interstitial_Medium, AdmobAdsManager::Interstitial_Low};
+    return {AdmobAdsManager::Interstitial_High, AdmobAdsManager::Interstitial_Medium,
+            AdmobAdsManager::Interstitial_Low};
 }
 const std::vector<bool> kAtHigh{true, false, false};
 
-std::optional<engine::sdk::AdNetwork::FullScreenState> Shown() { return engine::sdk::AdNetwork::Current()->fullScreen(); }
+std::optional<engine::sdk::AdNetwork::FullScreenState> Shown() {
+    return engine::sdk::AdNetwork::Current()->fullScreen();
+}
 
 }  // namespace
 
@@ -29,16 +32,18 @@ TEST(InterstitialWaterfall, WithNoFillAnywhereAsksHighMediumLowInTurnAndStartsOv
     EXPECT_EQ(InterstitialFlags(), kAtHigh);
     EXPECT_EQ(MediationHandler::iAdStatus, AdLoadingStatus::NoInventory);
     EXPECT_FALSE(scene.manager->IsInterstitialAdReady());
-    EXPECT_THAT(scene.Lines("iad"),
-                ElementsAre("QZ >> Admob:iad:LoadRequest_H_Ecpm",
-                            "QZ >> Admob:iad:NoInventory_H_Ecpm :: Code: 3, Message: No fill., Domain: com.google.android.gms.ads",
-                            "QZ >> Admob:iad:LoadRequest_M_Ecpm", testing::StartsWith("QZ >> Admob:iad:NoInventory_M_Ecpm :: "),
-                            "QZ >> Admob:iad:LoadRequest_L_Ecpm", testing::StartsWith("QZ >> Admob:iad:NoInventory_L_Ecpm :: ")));
+    EXPECT_THAT(
+        scene.Lines("iad"),
+        ElementsAre(
+            "QZ >> Admob:iad:LoadRequest_H_Ecpm",
+            "QZ >> Admob:iad:NoInventory_H_Ecpm :: Code: 3, Message: No fill., Domain: com.google.android.gms.ads",
+            "QZ >> Admob:iad:LoadRequest_M_Ecpm", testing::StartsWith("QZ >> Admob:iad:NoInventory_M_Ecpm :: "),
+            "QZ >> Admob:iad:LoadRequest_L_Ecpm", testing::StartsWith("QZ >> Admob:iad:NoInventory_L_Ecpm :: ")));
     auto events = scene.NewEvents();
     std::erase_if(events, [](const std::string& e) { return !e.starts_with("Admob_iAd"); });
-    EXPECT_THAT(events, ElementsAre("Admob_iAd_Request_H_Ecpm", "Admob_iAd_NoInventory_H_Ecpm", "Admob_iAd_Request_M_Ecpm",
-                                    "Admob_iAd_NoInventory_M_Ecpm", "Admob_iAd_Request_L_Ecpm",
-                                    "Admob_iAd_NoInventory_L_Ecpm"));
+    EXPECT_THAT(events, ElementsAre("Admob_iAd_Request_H_Ecpm", "Admob_iAd_NoInventory_H_Ecpm",
+                                    "Admob_iAd_Request_M_Ecpm", "Admob_iAd_NoInventory_M_Ecpm",
+                                    "Admob_iAd_Request_L_Ecpm", "Admob_iAd_NoInventory_L_Ecpm"));
 
     scene.manager->LoadInterstitial();
     scene.Settle();
@@ -104,7 +109,8 @@ TEST(InterstitialWaterfall, TheNetworksAnswerReachesTheGameOnlyAtTheNextFrame) {
     EXPECT_THAT(scene.Requests("iad"), ElementsAre("iad-H", "iad-M", "iad-L", "iad-H"));
     scene.app->RunFrames(1);
     EXPECT_THAT(scene.Requests("iad"), ElementsAre("iad-H", "iad-M", "iad-L", "iad-H", "iad-M"));
-    EXPECT_EQ(MediationHandler::iAdStatus, AdLoadingStatus::Loading) << "NoInventory, then Loading again in the same step";
+    EXPECT_EQ(MediationHandler::iAdStatus, AdLoadingStatus::Loading)
+        << "NoInventory, then Loading again in the same step";
 }
 
 TEST(InterstitialWaterfall, ALoadIsRefusedWhileOneIsOutstandingOrAnAdIsReady) {

@@ -84,7 +84,9 @@ TEST(VideoInterstitial, StaysAtLowAfterALowTierFailureAndShowsWithoutGuards) {
     scene.Settle();
     EXPECT_THAT(scene.Requests("vad"), ElementsAre("vad-H", "vad-M", "vad-L"));
     EXPECT_TRUE(AdmobAdsManager::Video_Low_Ecpm);
-    EXPECT_EQ(scene.log.Count("QZ >> Admob:vad:NoInventory :: Code: 3, Message: No fill., Domain: com.google.android.gms.ads"), 3);
+    EXPECT_EQ(scene.log.Count(
+                  "QZ >> Admob:vad:NoInventory :: Code: 3, Message: No fill., Domain: com.google.android.gms.ads"),
+              3);
     scene.manager->LoadVideo();
     scene.Settle();
     EXPECT_THAT(scene.Requests("vad"), ElementsAre("vad-H", "vad-M", "vad-L", "vad-L"));

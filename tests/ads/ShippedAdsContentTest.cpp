@@ -10,13 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/core/Time.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/sdk/AdNetwork.h"
-#include "support/FocusProbe.h"
-#include "support/SdkTestApp.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
+#include "support/FocusProbe.h"
+#include "support/SdkTestApp.h"
 
 using engine::sdk::AdNetwork;
 using game::AdmobAdsManager;
@@ -89,8 +89,7 @@ TEST_P(SceneARunStartsIn, HoldsTheAdManagerThatStartsTheNetworkAndLoadsAnInterst
 // Every scene a run may start in (the build's first scene, or one named on the command line) that
 // shows ads or asks for them.
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneARunStartsIn,
-                         testing::Values("Splash", "MainMenu", "GamePlayScene", "practice", "camera_demo",
-                                         "ads_demo"),
+                         testing::Values("Splash", "MainMenu", "GamePlayScene", "practice", "camera_demo", "ads_demo"),
                          [](const auto& info) { return info.param; });
 
 TEST(ShippedAdsContent, TheFirstScenesManagerServesEveryLaterSceneAndEachAsksForTheNextInterstitial) {
@@ -105,8 +104,7 @@ TEST(ShippedAdsContent, TheFirstScenesManagerServesEveryLaterSceneAndEachAsksFor
         EXPECT_TRUE(manager->IsInterstitialAdReady()) << scene << " asks for one when it appears";
     }
     const auto design = run.app.Events("gameanalytics", "design");
-    EXPECT_EQ(std::count(design.begin(), design.end(), "Admob_Initializing"), 1)
-        << "the network starts once per run";
+    EXPECT_EQ(std::count(design.begin(), design.end(), "Admob_Initializing"), 1) << "the network starts once per run";
 }
 
 TEST(ShippedAdsContent, AnInterstitialOverTheGameplaySceneTakesTheFocusTheSoundAndTheClockUntilItCloses) {

@@ -12,11 +12,11 @@
 
 using ads_testing::AdsScene;
 using ads_testing::Failing;
+using ads_testing::Visible;
+using ads_testing::VisibleBanners;
 using engine::GameObject;
 using engine::sdk::AdNetwork;
 using game::AdPosition;
-using ads_testing::Visible;
-using ads_testing::VisibleBanners;
 using testing::ElementsAre;
 
 namespace {
@@ -32,7 +32,8 @@ GameObject& Panel(const char* path) {
 // Panels start inactive, so look them up through their parent.
 class AdPanels : public testing::Test {
 protected:
-    explicit AdPanels(nlohmann::json units = nlohmann::json::object()) : scene(ads_testing::SceneFile{"AdPanels"}, std::move(units)) {
+    explicit AdPanels(nlohmann::json units = nlohmann::json::object())
+        : scene(ads_testing::SceneFile{"AdPanels"}, std::move(units)) {
         scene.Start();
     }
     GameObject& panel(const std::string& name) {
@@ -119,12 +120,14 @@ TEST(ShowAdsWithoutHandler, DoesNothingAndComplainsAboutNothing) {
     auto& panel = *scene.app->scenes().active().rootObjects().front();
     auto* ads = panel.GetComponent<game::ShowAds>();
     panel.SetActive(true);
-    for (const char* action : {"hide_banner", "show_Shota", "show_rewarded_video", "hide_Bra"}) engine::CallMethod(*ads, action);
+    for (const char* action : {"hide_banner", "show_Shota", "show_rewarded_video", "hide_Bra"})
+        engine::CallMethod(*ads, action);
     panel.SetActive(false);
     engine::Destroy(&panel);
     scene.app->RunFrames(1);
     EXPECT_TRUE(scene.log.Contains("show banner"));
-    for (const auto& line : scene.log.lines()) EXPECT_THAT(line, testing::Not(testing::HasSubstr("missing or destroyed")));
+    for (const auto& line : scene.log.lines())
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("missing or destroyed")));
 }
 
 TEST(ShowAdsRewardedButton, WithNoVideoLoadedShowsNothing) {

@@ -7,12 +7,12 @@
 #include "analytics/ThrowMeAnException.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "support/SdkTestApp.h"
 #include "support/LogCapture.h"
+#include "support/SdkTestApp.h"
 
+using testing::ElementsAre;
 using testing_support::LogCapture;
 using testing_support::SdkTestApp;
-using testing::ElementsAre;
 
 namespace {
 
@@ -51,18 +51,17 @@ TEST(FirebaseHandler, OnlyLogsAFailedCheckAndTheFunnelStillReachesFirebase) {
 
 TEST(FlurryStart, StartsTheSessionWithItsUserAndTestEventsAndNeverShowsTheKey) {
     LogCapture log;
-    SdkTestApp app(nlohmann::json{{"analytics",
-                                   {{"flurry",
-                                     {{"apiKey", "KEY0KEY1KEY2KEY3KEY4"},
-                                      {"testEvent", "Unique Event"},
-                                      {"timedTestEvent", "Timed Event"}}}}}});
+    SdkTestApp app(nlohmann::json{
+        {"analytics",
+         {{"flurry",
+           {{"apiKey", "KEY0KEY1KEY2KEY3KEY4"}, {"testEvent", "Unique Event"}, {"timedTestEvent", "Timed Event"}}}}}});
     engine::GameObject::Create("Flurry")->AddComponent<game::FlurryStart>();
     app->RunFrames(1);
     std::vector<std::string> steps;
     for (const auto& line : app.Lines("flurry"))
         steps.push_back(line["kind"].get<std::string>() + " " + line["event"].get<std::string>());
-    EXPECT_THAT(steps, ElementsAre("session_start ", "user age", "user gender", "user reportLocation", "event Unique Event",
-                                   "timed_event Timed Event", "timed_event_end Timed Event"));
+    EXPECT_THAT(steps, ElementsAre("session_start ", "user age", "user gender", "user reportLocation",
+                                   "event Unique Event", "timed_event Timed Event", "timed_event_end Timed Event"));
     const auto lines = app.Lines("flurry");
     EXPECT_EQ(lines[0]["params"]["crashReporting"], true);
     EXPECT_EQ(lines[0]["params"]["logLevel"], "Verbose");

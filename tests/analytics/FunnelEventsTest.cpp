@@ -6,12 +6,12 @@
 #include "analytics/CustomAnalytics.h"
 #include "analytics/FunnelEvents.h"
 #include "engine/core/PlayerPrefs.h"
-#include "support/SdkTestApp.h"
 #include "support/LogCapture.h"
+#include "support/SdkTestApp.h"
 
 using game::FunnelEvents;
-using testing_support::SdkTestApp;
 using testing::ElementsAre;
+using testing_support::SdkTestApp;
 
 namespace {
 
@@ -36,8 +36,12 @@ TEST(FunnelEvents, BuildNamesFromTheLevelAndCheckpointNumbers) {
         {"failure at level 3 checkpoint 12",
          [] { FunnelEvents::Failed(3, 12, "HurdleA"); },
          {"Failed_LV_03_CP_012", "Failed_LV3HurdleA"}},
-        {"failure past a hurdle B", [] { FunnelEvents::Failed(11, 4, "HurdleB"); }, {"Failed_LV_11_CP_4", "Failed_LV11HurdleB"}},
-        {"failure with no known hurdle", [] { FunnelEvents::Failed(5, 0, "HurdleC"); }, {"Failed_LV_05_CP_00", "Failed_LV5empty"}},
+        {"failure past a hurdle B",
+         [] { FunnelEvents::Failed(11, 4, "HurdleB"); },
+         {"Failed_LV_11_CP_4", "Failed_LV11HurdleB"}},
+        {"failure with no known hurdle",
+         [] { FunnelEvents::Failed(5, 0, "HurdleC"); },
+         {"Failed_LV_05_CP_00", "Failed_LV5empty"}},
         {"first hurdle", [] { FunnelEvents::HurdleApproached(4, "HurdleA"); }, {"Hurdle_LV_04_HR_01"}},
         {"another hurdle", [] { FunnelEvents::HurdleApproached(4, "Bridge"); }, {"Hurdle_LV_04_HR_02"}},
         {"completion of level 1", [] { FunnelEvents::LevelCompleted(1); }, {"Completed_LV_01"}},

@@ -17,12 +17,10 @@ namespace {
 
 using Result = testing_support::ProgramResult;
 
-Result RunGame(const std::string& arguments) {
-    return testing_support::RunProgram(STUNTBIKE_BINARY, arguments);
-}
+Result RunGame(const std::string& arguments) { return testing_support::RunProgram(STUNTBIKE_BINARY, arguments); }
 
 class CommandLine : public ::testing::Test {
-  protected:
+protected:
     std::string common() const {
         return "--headless --data-dir '" + data.path().string() + "' --content-dir '" +
                testing_support::RepoContent().string() + "' ";
@@ -70,8 +68,7 @@ TEST_F(CommandLine, AReportTimesTheStartUpAndTheFramesAndCountsDrawCallsWhenDraw
 TEST_F(CommandLine, UntilEndStopsWhenTheScriptHasPlayed) {
     const auto script =
         data.Write("short.inputs", "# hold the throttle for a second\n0.2 throttle down\n1.0 throttle up\n");
-    const Result r =
-        RunGame(common() + "--scene Splash --inputs '" + script.string() + "' --until end --report -");
+    const Result r = RunGame(common() + "--scene Splash --inputs '" + script.string() + "' --until end --report -");
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = testing_support::ReportIn(r.output);
     EXPECT_NEAR(report["sim_seconds"].get<double>(), 1.0, 0.05);
@@ -134,8 +131,7 @@ TEST_F(CommandLine, ASceneWithoutALevelReportsTheAdAndProbeEventsItSent) {
     EXPECT_EQ(report["events"][0], "Admob_Initializing");
     EXPECT_EQ(EventsStartingWith(report, "APPQUIT_").size(), 1u) << report["events"].dump();
     EXPECT_EQ(EventsStartingWith(report, "Admob_").size() + 1, report["events"].size());
-    for (const char* levelField : {"level", "stars", "respawns", "outcome"})
-        EXPECT_FALSE(report.contains(levelField));
+    for (const char* levelField : {"level", "stars", "respawns", "outcome"}) EXPECT_FALSE(report.contains(levelField));
 }
 
 // The repository's content with the gameplay scenes cut down to their first two levels.
@@ -161,8 +157,7 @@ struct BadRun {
 TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     testing_support::TempDir brokenContent;
     brokenContent.Write("build.json", R"({"scenes": ["Splash"]})");
-    brokenContent.Write("scenes/Splash.json",
-                        R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    brokenContent.Write("scenes/Splash.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
     testing_support::TempDir badPhysics;
     badPhysics.Write("build.json", R"({"scenes": ["Splash"]})");
     badPhysics.Write("scenes/Splash.json", R"({"objects": []})");
@@ -181,8 +176,7 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
         {"bad seconds", common() + "--until soon", 2,
          "--until: expected \"finish\", \"complete\", \"crash\", \"end\" or a number of seconds greater than "
          "0"},
-        {"level past the last",
-         plain + "--content-dir '" + (twoLevels.path() / "content").string() + "' --level 3", 2,
+        {"level past the last", plain + "--content-dir '" + (twoLevels.path() / "content").string() + "' --level 3", 2,
          "--level 3: the gameplay scene holds levels 1 to 2"},
         {"level 0", common() + "--level 0", 2, "expected a level number (a whole number from 1), got \"0\""},
         {"level in letters", common() + "--level abc", 2,
@@ -299,8 +293,7 @@ TEST_F(CommandLine, PrefSeedsAreTheStartingStoreAndKeepTheirTypes) {
     EXPECT_EQ(report["started"], (nlohmann::json::parse(R"([{"level": 1, "bike": 0}])")));
     EXPECT_EQ(report["links_opened"], nlohmann::json::array());
     EXPECT_EQ(report["shares"], nlohmann::json::array());
-    EXPECT_NE(std::find(report["events"].begin(), report["events"].end(), "Paused_LV_01_CP_00"),
-              report["events"].end())
+    EXPECT_NE(std::find(report["events"].begin(), report["events"].end(), "Paused_LV_01_CP_00"), report["events"].end())
         << "the tap by name pressed the pause button";
 
     const struct {

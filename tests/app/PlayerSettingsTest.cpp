@@ -15,7 +15,7 @@ namespace {
 // Runs of the game with their own config folder, as a player's home would have, on level 3 (level 1's
 // first lesson stops the bike until its button is pressed).
 class PlayerSettings : public ::testing::Test {
-  protected:
+protected:
     testing_support::ProgramResult Play(const std::string& script, const std::string& until) {
         const auto inputs = data.Write("run.inputs", script);
         return testing_support::RunProgram(
@@ -64,10 +64,10 @@ TEST_F(PlayerSettings, ABadFileEndsTheStartNamingItAndKeepsIt) {
         const char* text;
         const char* says;
     };
-    for (const Case& c : {Case{"{\"controls\": {\"keys\": {\"throttle\": [\"Pad A\"]}}}", "expected keyboard key names"},
-                          Case{"{\"controls\": {\"keys\": {\"throttle\": [\"NoSuchKey\"]}}}", "expected keyboard key names"},
-                          Case{"{\"window\": {\"width\": 0}}", "window.width"},
-                          Case{"{ not json", "not valid JSON"}}) {
+    for (const Case& c :
+         {Case{"{\"controls\": {\"keys\": {\"throttle\": [\"Pad A\"]}}}", "expected keyboard key names"},
+          Case{"{\"controls\": {\"keys\": {\"throttle\": [\"NoSuchKey\"]}}}", "expected keyboard key names"},
+          Case{"{\"window\": {\"width\": 0}}", "window.width"}, Case{"{ not json", "not valid JSON"}}) {
         std::filesystem::create_directories(file().parent_path());
         std::ofstream(file()) << c.text;
         const auto r = Play("0.5 throttle down\n", "1");

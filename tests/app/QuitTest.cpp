@@ -10,16 +10,17 @@ namespace {
 testing_support::ProgramResult Play(const testing_support::TempDir& data, const std::string& script,
                                     const std::string& start = "--level 1") {
     const auto inputs = data.Write("quit.inputs", script);
-    return testing_support::RunProgram(
-        STUNTBIKE_BINARY, "--headless " + start + " --data-dir '" + data.path().string() + "' --content-dir '" +
-                              testing_support::RepoContent().string() + "' --inputs '" + inputs.string() +
-                              "' --until 6 --report -");
+    return testing_support::RunProgram(STUNTBIKE_BINARY, "--headless " + start + " --data-dir '" +
+                                                             data.path().string() + "' --content-dir '" +
+                                                             testing_support::RepoContent().string() + "' --inputs '" +
+                                                             inputs.string() + "' --until 6 --report -");
 }
 
 TEST(Quit, ThePausePanelAsksOnceAndStayGoesBackToIt) {
     testing_support::TempDir data;
     const std::string ask = "0.5 key P\n1.0 tap Panels/PausePanel/Card/Quit\n";
-    const auto stayed = Play(data, ask + "1.5 tap Panels/PausePanel/QuitConfirm/Card/Stay\n2.0 tap Panels/PausePanel/Card/Resume\n");
+    const auto stayed =
+        Play(data, ask + "1.5 tap Panels/PausePanel/QuitConfirm/Card/Stay\n2.0 tap Panels/PausePanel/Card/Resume\n");
     ASSERT_EQ(stayed.status, 0) << stayed.output;
     EXPECT_NEAR(testing_support::ReportIn(stayed.output)["sim_seconds"].get<double>(), 6.0, 0.05);
 

@@ -54,9 +54,9 @@ TEST_F(Autopilot, WritesTheSameReplayableScriptForTheSameSeed) {
     EXPECT_NE(Read(content / "prefabs" / "level" / "gameplay.json"), sceneBefore) << "the star times were set";
 
     testing_support::TempDir data;
-    const ProgramResult replay = RunProgram(STUNTBIKE_BINARY, "--headless --data-dir '" + data.path().string() +
-                                                                  "' --content-dir '" + content.string() + "' --level 1 --inputs '" +
-                                                                  first.string() + "' --until complete --report -");
+    const ProgramResult replay = RunProgram(
+        STUNTBIKE_BINARY, "--headless --data-dir '" + data.path().string() + "' --content-dir '" + content.string() +
+                              "' --level 1 --inputs '" + first.string() + "' --until complete --report -");
     ASSERT_EQ(replay.status, 0) << replay.output;
     const nlohmann::json report = testing_support::ReportIn(replay.output);
     EXPECT_EQ(report["outcome"], "finished") << report.dump(2);

@@ -59,8 +59,7 @@ class BlendRig : public ::testing::Test {
 protected:
     void SetUp() override {
         animator = rig.rig->AddComponent<engine::Animator>();
-        animator->runtimeAnimatorController =
-            engine::AnimatorController::Load("animations/camera_blend.json");
+        animator->runtimeAnimatorController = engine::AnimatorController::Load("animations/camera_blend.json");
         trigger = rig.bike->gameObject()->AddComponent<RiderTriggerStandIn>();
         trigger->MainCameraaLayers = animator;
     }
@@ -107,14 +106,13 @@ TEST_P(BlendZooms, StepUntilTheLimitAndKeepTheEndValue) {
 // Zooming in ends one step past its limit; zooming out ends at or just below 0.
 INSTANTIATE_TEST_SUITE_P(
     Cameras, BlendZooms,
-    ::testing::Values(
-        BlendCase{"SmallZoomIn", "smallZoom", false, 0, 0.3399f, 0.3401f, 0.33f},
-        BlendCase{"SmallZoomAlreadyPastWritesNothing", "smallZoom", false, 0.5f, 0.5f, 0.5f, 0.33f},
-        BlendCase{"MediumZoomIn", "medZoom", false, 0, 0.6699f, 0.6701f, 0.66f},
-        BlendCase{"BigZoomForAnyOtherName", "bridgeZoom", false, 0, 1.0099f, 1.0101f, 1},
-        BlendCase{"SmallZoomOutOnLeaving", "smallZoom", true, 0.5f, -0.003f, 0, 0},
-        BlendCase{"MediumZoomOutOnLeaving", "medZoom", true, 0.7f, -0.007f, 0, 0},
-        BlendCase{"BigZoomOutOnLeaving", "bigZoom", true, 1.2f, -0.01f, 0, 0}),
+    ::testing::Values(BlendCase{"SmallZoomIn", "smallZoom", false, 0, 0.3399f, 0.3401f, 0.33f},
+                      BlendCase{"SmallZoomAlreadyPastWritesNothing", "smallZoom", false, 0.5f, 0.5f, 0.5f, 0.33f},
+                      BlendCase{"MediumZoomIn", "medZoom", false, 0, 0.6699f, 0.6701f, 0.66f},
+                      BlendCase{"BigZoomForAnyOtherName", "bridgeZoom", false, 0, 1.0099f, 1.0101f, 1},
+                      BlendCase{"SmallZoomOutOnLeaving", "smallZoom", true, 0.5f, -0.003f, 0, 0},
+                      BlendCase{"MediumZoomOutOnLeaving", "medZoom", true, 0.7f, -0.007f, 0, 0},
+                      BlendCase{"BigZoomOutOnLeaving", "bigZoom", true, 1.2f, -0.01f, 0, 0}),
     [](const ::testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.what); });
 
 TEST_F(BlendRig, StepsComeOneAFrameAndDropTheNormalFraming) {

@@ -54,34 +54,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Steps of 0.2 every 0.1 s while under 18; the last step may pass it.
         ZoneCase{"ZoomOutThreeStepsIn0_25s", Zone<game::ZoomOutDistance>, {10, 5, 55}, 0.25f, {10.6f, 5, 55}},
-        ZoneCase{"ZoomOutFrom17_9StopsAt18_1", Zone<game::ZoomOutDistance>, {17.9f, 5, 55}, 1.0f,
-                 {18.1f, 5, 55}},
+        ZoneCase{"ZoomOutFrom17_9StopsAt18_1", Zone<game::ZoomOutDistance>, {17.9f, 5, 55}, 1.0f, {18.1f, 5, 55}},
         ZoneCase{"ZoomOutAt18DoesNothing", Zone<game::ZoomOutDistance>, {18, 5, 55}, 1.0f, {18, 5, 55}},
         // Steps of 0.2 every 0.1 s while over 9.
         ZoneCase{"ZoomInThreeStepsIn0_25s", Zone<game::zoomInDistance>, {12, 5, 55}, 0.25f, {11.4f, 5, 55}},
         ZoneCase{"ZoomInFrom9_3StopsAt8_9", Zone<game::zoomInDistance>, {9.3f, 5, 55}, 1.0f, {8.9f, 5, 55}},
         ZoneCase{"ZoomInAt9DoesNothing", Zone<game::zoomInDistance>, {9, 5, 55}, 1.0f, {9, 5, 55}},
         // 0.1 at once, then 0.11 at each of 19 times up to 1.4 s.
-        ZoneCase{"WideningAfter0_65sHasTenSteps", Zone<game::MaximizeeDistance>, {10, 5, 55}, 0.65f,
-                 {11.2f, 3, 55}},
+        ZoneCase{"WideningAfter0_65sHasTenSteps", Zone<game::MaximizeeDistance>, {10, 5, 55}, 0.65f, {11.2f, 3, 55}},
         ZoneCase{"WideningAddsUpTo2_19", Zone<game::MaximizeeDistance>, {10, 5, 55}, 2.0f, {12.19f, 3, 55}},
-        ZoneCase{"NarrowingAfter0_65sHasTenSteps", Zone<game::MinimizeDistance>, {10, 5, 55}, 0.65f,
-                 {8.9f, 4, 55}},
+        ZoneCase{"NarrowingAfter0_65sHasTenSteps", Zone<game::MinimizeDistance>, {10, 5, 55}, 0.65f, {8.9f, 4, 55}},
         ZoneCase{"NarrowingTakesOff2_09", Zone<game::MinimizeDistance>, {10, 5, 55}, 2.0f, {7.91f, 4, 55}},
         ZoneCase{"AngleFromAbove", Zone<game::CameraAngleChanger>, {10, 5, 55}, 0.1f, {10, 10, 55}},
         ZoneCase{"AngleBackToNormal", Zone<game::CameraAngleChangeNormal>, {10, 10, 55}, 0.1f, {10, 3, 55}},
         // Field of view eased by the frame time (0.02) every 0.1 s: out toward 65 while
         // under 60, in toward 55 while over 55.
-        ZoneCase{"FieldOfViewOutThreeSteps", Zone<game::ZoomOutFieldOfViewDistance>, {10, 5, 40}, 0.25f,
-                 {10, 5, 41.4702f}},
-        ZoneCase{"FieldOfViewOutFrom59_99StepsOnce", Zone<game::ZoomOutFieldOfViewDistance>, {10, 5, 59.99f},
-                 1.0f, {10, 5, 60.0902f}},
-        ZoneCase{"FieldOfViewOutAt60DoesNothing", Zone<game::ZoomOutFieldOfViewDistance>, {10, 5, 60}, 1.0f,
-                 {10, 5, 60}},
-        ZoneCase{"FieldOfViewInThreeSteps", Zone<game::ZoomInFieldOfViewDistance>, {10, 5, 60}, 0.25f,
-                 {10, 5, 59.70596f}},
-        ZoneCase{"FieldOfViewInAt55DoesNothing", Zone<game::ZoomInFieldOfViewDistance>, {10, 5, 55}, 1.0f,
-                 {10, 5, 55}}),
+        ZoneCase{
+            "FieldOfViewOutThreeSteps", Zone<game::ZoomOutFieldOfViewDistance>, {10, 5, 40}, 0.25f, {10, 5, 41.4702f}},
+        ZoneCase{"FieldOfViewOutFrom59_99StepsOnce",
+                 Zone<game::ZoomOutFieldOfViewDistance>,
+                 {10, 5, 59.99f},
+                 1.0f,
+                 {10, 5, 60.0902f}},
+        ZoneCase{
+            "FieldOfViewOutAt60DoesNothing", Zone<game::ZoomOutFieldOfViewDistance>, {10, 5, 60}, 1.0f, {10, 5, 60}},
+        ZoneCase{
+            "FieldOfViewInThreeSteps", Zone<game::ZoomInFieldOfViewDistance>, {10, 5, 60}, 0.25f, {10, 5, 59.70596f}},
+        ZoneCase{
+            "FieldOfViewInAt55DoesNothing", Zone<game::ZoomInFieldOfViewDistance>, {10, 5, 55}, 1.0f, {10, 5, 55}}),
     [](const ::testing::TestParamInfo<ZoneCase>& info) { return std::string(info.param.what); });
 
 TEST(CameraZones, OnlyTheBikeSetsThemOff) {

@@ -11,7 +11,6 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "support/SdkTestApp.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -20,6 +19,7 @@
 #include "level/GameManager.h"
 #include "level/RespawnPlacement.h"
 #include "menus/levelselect/Level_Selection.h"
+#include "support/SdkTestApp.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -95,9 +95,8 @@ TEST(Checkpoint, AFreeRideRecordsThePointButSendsNoLevelEvents) {
 TEST(Checkpoint, ANumberPastTheHudsFiveMarkersIsALoadError) {
     testing_support::TempDir content;
     for (const char* type : {"Checkpoint", "CheckpointTrigger"}) {
-        content.Write("scenes/Gate.json",
-                      std::string(R"({"objects": [{"name": "Gate", "components": [{"type": ")") + type +
-                          R"(", "cp": 6}]}]})");
+        content.Write("scenes/Gate.json", std::string(R"({"objects": [{"name": "Gate", "components": [{"type": ")") +
+                                              type + R"(", "cp": 6}]}]})");
         testing_support::TestApp app(content.path());
         EXPECT_THAT([&] { app->scenes().LoadNow("Gate"); },
                     testing::ThrowsMessage<engine::ContentError>(

@@ -42,9 +42,7 @@ std::function<void(RunScene&, GameObject&)> Add() {
 }
 
 // Checked at once: the bike's next physics step sets the body's locks its own way.
-void Fire(GameObject& zone, engine::Collider& entering) {
-    engine::CallbackDispatch::TriggerEnter(zone, entering);
-}
+void Fire(GameObject& zone, engine::Collider& entering) { engine::CallbackDispatch::TriggerEnter(zone, entering); }
 
 engine::Collider& BikeBody(RunScene& run) { return *run.bike->body->GetComponent<engine::Collider>(); }
 
@@ -87,19 +85,16 @@ TEST(BikeZones, TheBikesBodyEnteringFiresTheZone) {
         {"ride on, level 34", 34, Add<game::NormalBiikeeeeValues>(),
          [](RunScene& run, GameObject&) {
              ExpectBody(*run.bike->body, 2, 1, 2);
-             EXPECT_EQ(run.bike->body->constraints,
-                       RC::FreezePositionZ | RC::FreezeRotationX | RC::FreezeRotationY);
+             EXPECT_EQ(run.bike->body->constraints, RC::FreezePositionZ | RC::FreezeRotationX | RC::FreezeRotationY);
          },
          Frozen},
         {"up and down only", 1, Add<game::StopBikeOnChineseHurdle>(),
          [](RunScene& run, GameObject&) {
-             EXPECT_EQ(run.bike->body->constraints,
-                       RC::FreezePositionX | RC::FreezePositionZ | RC::FreezeRotation);
+             EXPECT_EQ(run.bike->body->constraints, RC::FreezePositionX | RC::FreezePositionZ | RC::FreezeRotation);
          }},
         {"stop at the finish", 1, Add<game::BikeeeStopOnFinnish>(),
          [](RunScene& run, GameObject&) {
-             EXPECT_EQ(run.bike->body->constraints,
-                       RC::FreezePositionX | RC::FreezePositionZ | RC::FreezeRotation);
+             EXPECT_EQ(run.bike->body->constraints, RC::FreezePositionX | RC::FreezePositionZ | RC::FreezeRotation);
          }},
         {"normal gravity", 1, Add<game::GravityDesabler>(),
          [](RunScene&, GameObject&) { EXPECT_EQ(engine::Physics::gravity(), Vector3(0, -10, 0)); }},
@@ -145,9 +140,7 @@ TEST(BikeZones, TheBikesBodyEnteringFiresTheZone) {
              sound->playOnAwake = false;
              sound->clip = engine::AudioClip::Load("sounds/rev.ogg");
          },
-         [](RunScene&, GameObject& zone) {
-             EXPECT_TRUE(zone.GetComponent<engine::AudioSource>()->isPlaying());
-         }},
+         [](RunScene&, GameObject& zone) { EXPECT_TRUE(zone.GetComponent<engine::AudioSource>()->isPlaying()); }},
     };
     for (const ZoneCase& c : cases) {
         SCOPED_TRACE(c.what);

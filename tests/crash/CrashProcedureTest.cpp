@@ -38,8 +38,7 @@ TEST(Crash, TheRiderHittingGroundEndsTheRunOnce) {
                  run.bike->hips)
         << "the rider is torn off";
     const int bikeLayer = engine::LayerMask::NameToLayer("Motorcycle");
-    EXPECT_FALSE(
-        engine::Physics::GetIgnoreLayerCollision(bikeLayer, engine::LayerMask::NameToLayer("Ragdoll")));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(bikeLayer, engine::LayerMask::NameToLayer("Ragdoll")));
     EXPECT_EQ(run.bike->body->constraints, engine::RigidbodyConstraints::None);
     EXPECT_TRUE(run.bikeRoot->transform()->Find("Body/Wreck")->gameObject()->activeSelf());
     EXPECT_FALSE(run.bikeRoot->transform()->Find("Body/Tank")->gameObject()->activeSelf());
@@ -69,12 +68,11 @@ TEST(Crash, TheLevelDecidesBetweenTheDelayedFailAndTheFailCheck) {
 
 TEST(Crash, KnownZonesAreHarmless) {
     // Zones with nothing to do on entry, then zones whose entry only changes the ride.
-    const char* const harmless[] = {
-        "SketchFab",         "boost",   "Checkpoint",     "Breakable",   "fly",
-        "flyJungle",         "left",    "flyleft",        "flyDown",     "right",
-        "uperneechay",       "jump",    "startEngine",    "autoRotate",  "SpeedIncreasor",
-        "dirtParticles",     "Booster", "doneJumpLevel2", "autoStable",  "DontFail",
-        "checkFailInHurdle", "gravity", "speedDecreaser", "RollingDrums"};
+    const char* const harmless[] = {"SketchFab",         "boost",   "Checkpoint",     "Breakable",   "fly",
+                                    "flyJungle",         "left",    "flyleft",        "flyDown",     "right",
+                                    "uperneechay",       "jump",    "startEngine",    "autoRotate",  "SpeedIncreasor",
+                                    "dirtParticles",     "Booster", "doneJumpLevel2", "autoStable",  "DontFail",
+                                    "checkFailInHurdle", "gravity", "speedDecreaser", "RollingDrums"};
     for (const char* tag : harmless) {
         RunScene run;
         run.Enter(run.Box(tag, "Zone", {500.0f, 0.0f, 0.0f}));
@@ -146,8 +144,7 @@ TEST_F(RiderBody, AnythingElseCrashesWithTheHudGoneAndTheCameraOnTheExplosion) {
     EXPECT_TRUE(Motorcycle_Controller::crashed);
     EXPECT_FALSE(run.hud->activeSelf());
     EXPECT_EQ(run.camera->GetComponent<game::SmoothFollow>()->target.get(), run.bike->explosion->transform());
-    EXPECT_EQ(head->transform()->parent()->gameObject()->name, "Torso")
-        << "the rider's body stays where it is";
+    EXPECT_EQ(head->transform()->parent()->gameObject()->name, "Torso") << "the rider's body stays where it is";
     EXPECT_THAT(run.Events(), ElementsAre("Failed_LV_12_CP_0", "Failed_LV12empty"));
 }
 

@@ -33,8 +33,11 @@ TEST(Debris, TheWreckFliesApartByTheSpeedOfTheCrash) {
         run.Enter(run.Box("Untagged", "Ground2", {500.0f, 0.0f, 0.0f}));
         run.Frames(1);
         auto velocity = [&](const char* piece) {
-            return run.bikeRoot->transform()->Find(std::string("Body/Wreck/") + piece)->gameObject()
-                ->GetComponent<engine::Rigidbody>()->velocity();
+            return run.bikeRoot->transform()
+                ->Find(std::string("Body/Wreck/") + piece)
+                ->gameObject()
+                ->GetComponent<engine::Rigidbody>()
+                ->velocity();
         };
         EXPECT_GT(velocity("TankPiece").y, 5.0f) << "the centre always goes up";
         if (c.sideways) {
@@ -57,8 +60,12 @@ TEST(Debris, FastCrashesThrowFartherThanSlowOnes) {
         run.bike->speeXS = fast ? 31.0f : 29.0f;
         run.Enter(run.Box("Untagged", "Ground2", {500.0f, 0.0f, 0.0f}));
         run.Frames(1);
-        ahead[fast] = run.bikeRoot->transform()->Find("Body/Wreck/PlatePiece")->gameObject()
-                          ->GetComponent<engine::Rigidbody>()->velocity().x;
+        ahead[fast] = run.bikeRoot->transform()
+                          ->Find("Body/Wreck/PlatePiece")
+                          ->gameObject()
+                          ->GetComponent<engine::Rigidbody>()
+                          ->velocity()
+                          .x;
     }
     EXPECT_GT(ahead[1], 2.5f * ahead[0]);
 }
@@ -117,8 +124,7 @@ TEST(CameraShake, ShakesAroundThePoseAndEndsWhereItBegan) {
     shake->ShakeOnce(1.0f, 3.0f, 0.0f, 5.0f);
     run.Seconds(0.5f);
     EXPECT_GT((lens.transform()->localPosition() - rest).magnitude(), 1e-3f);
-    EXPECT_LT((lens.transform()->localPosition() - rest).magnitude(), 0.3f)
-        << "within the influence of magnitude 1";
+    EXPECT_LT((lens.transform()->localPosition() - rest).magnitude(), 0.3f) << "within the influence of magnitude 1";
     run.Seconds(4.6f);
     EXPECT_EQ(shake->activeShakes(), 0);
     EXPECT_LT((lens.transform()->localPosition() - rest).magnitude(), 1e-5f);
@@ -126,8 +132,7 @@ TEST(CameraShake, ShakesAroundThePoseAndEndsWhereItBegan) {
 
 TEST(CameraShake, FadesIn) {
     RunScene run;
-    auto* shake =
-        run.camera->transform()->GetChild(0)->gameObject()->GetComponent<engine::sdk::CameraShake>();
+    auto* shake = run.camera->transform()->GetChild(0)->gameObject()->GetComponent<engine::sdk::CameraShake>();
     shake->ShakeOnce(4.0f, 2.0f, 2.0f, 1.0f);
     run.Frames(1);
     const float early = shake->currentOffset().magnitude();
@@ -151,8 +156,7 @@ protected:
     }
     void Enter(const char* tag) {
         engine::CallbackDispatch::TriggerEnter(
-            *trigger->gameObject(),
-            *run.Box(tag, "Zone", {500.0f, 0.0f, 0.0f}).GetComponent<engine::Collider>());
+            *trigger->gameObject(), *run.Box(tag, "Zone", {500.0f, 0.0f, 0.0f}).GetComponent<engine::Collider>());
     }
     RunScene run;
     game::BodyTrigger2* trigger = nullptr;
@@ -171,8 +175,7 @@ TEST_F(SimpleTrigger, AnythingButACheckpointIsACrashWithItsSounds) {
     Enter("Untagged");
     EXPECT_TRUE(Motorcycle_Controller::crash);
     bool hitPlays = false;
-    for (auto* source : trigger->GetComponents<engine::AudioSource>())
-        hitPlays |= source->clip && source->isPlaying();
+    for (auto* source : trigger->GetComponents<engine::AudioSource>()) hitPlays |= source->clip && source->isPlaying();
     EXPECT_TRUE(hitPlays);
     Enter("Finish");
     EXPECT_FALSE(game::BodyTrigger2::finish) << "too late";

@@ -53,17 +53,12 @@ TEST(RiderZones, EnteringAZoneAppliesItsEffect) {
              EXPECT_TRUE(run.bike->isStability);
          }},
         {"DontFail", "Zone", 1, Nothing,
-         [](RunScene&, GameObject& zone) {
-             EXPECT_FALSE(zone.GetComponent<engine::BoxCollider>()->enabled());
-         }},
+         [](RunScene&, GameObject& zone) { EXPECT_FALSE(zone.GetComponent<engine::BoxCollider>()->enabled()); }},
         {"checkFailInHurdle", "HurdleA", 1, Nothing,
          [](RunScene& run, GameObject&) { EXPECT_EQ(run.manager->hurdleName, "HurdleA"); }},
-        {"speedDecreaser", "Zone", 1, Nothing,
-         [](RunScene& run, GameObject&) { EXPECT_TRUE(run.bike->islowSpeed); }},
+        {"speedDecreaser", "Zone", 1, Nothing, [](RunScene& run, GameObject&) { EXPECT_TRUE(run.bike->islowSpeed); }},
         {"gravity", "Zone", 1, Nothing,
-         [](RunScene&, GameObject&) {
-             EXPECT_EQ(engine::Physics::gravity(), engine::Vector3(0.0f, -5.0f, 0.0f));
-         }},
+         [](RunScene&, GameObject&) { EXPECT_EQ(engine::Physics::gravity(), engine::Vector3(0.0f, -5.0f, 0.0f)); }},
         {"beforeHurdle", "HurdleA", 4, Nothing,
          [](RunScene& run, GameObject&) { EXPECT_THAT(run.Events(), ElementsAre("Hurdle_LV_04_HR_01")); }},
         {"beforeHurdle", "Bridge", 14, Nothing,
@@ -99,8 +94,7 @@ TEST(RiderZones, EnteringAZoneAppliesItsEffect) {
          [](RunScene&, GameObject& zone) {
              EXPECT_FALSE(zone.GetComponent<engine::MeshRenderer>()->enabled());
              EXPECT_TRUE(zone.transform()->GetChild(0)->gameObject()->activeSelf());
-             for (int i : {1, 2, 3})
-                 EXPECT_FALSE(zone.transform()->GetChild(i)->gameObject()->activeSelf()) << i;
+             for (int i : {1, 2, 3}) EXPECT_FALSE(zone.transform()->GetChild(i)->gameObject()->activeSelf()) << i;
              EXPECT_TRUE(zone.transform()->GetChild(4)->gameObject()->activeSelf());
          }},
         {"stones", "Rock", 1, Nothing,
@@ -157,7 +151,9 @@ TEST(RiderZones, EnteringAZoneAppliesItsEffect) {
              EXPECT_FALSE(run.bike->forMobile) << "the HUD no longer drives";
          }},
         {"rigidoff", "Drop", 1,
-         [](RunScene&, GameObject& zone) { ChildOf(zone, "Crate").AddComponent<engine::Rigidbody>()->isKinematic = true; },
+         [](RunScene&, GameObject& zone) {
+             ChildOf(zone, "Crate").AddComponent<engine::Rigidbody>()->isKinematic = true;
+         },
          [](RunScene&, GameObject& zone) {
              EXPECT_FALSE(zone.transform()->GetChild(0)->gameObject()->GetComponent<engine::Rigidbody>()->isKinematic);
          }},
@@ -169,14 +165,14 @@ TEST(RiderZones, EnteringAZoneAppliesItsEffect) {
              zone.transform()->SetParent(rope.transform());
          },
          [](RunScene&, GameObject& zone) {
-             EXPECT_TRUE(zone.transform()->parent()->parent()->gameObject()->GetComponent<engine::Animator>()->enabled());
+             EXPECT_TRUE(
+                 zone.transform()->parent()->parent()->gameObject()->GetComponent<engine::Animator>()->enabled());
          }},
         {"animatorEnabler", "TankAnim", 1,
          [](RunScene&, GameObject& zone) { zone.AddComponent<engine::Animator>()->SetEnabled(false); },
          [](RunScene&, GameObject& zone) {
              EXPECT_TRUE(zone.GetComponent<engine::Animator>()->enabled());
-             EXPECT_TRUE(zone.GetComponent<engine::BoxCollider>()->enabled())
-                 << "the tank keeps its collider";
+             EXPECT_TRUE(zone.GetComponent<engine::BoxCollider>()->enabled()) << "the tank keeps its collider";
          }},
     };
     for (const EntryCase& c : cases) {
@@ -239,8 +235,8 @@ TEST(RiderZones, SpeedZonesBoostOnlyAboveForty) {
         const char* name;
         bool effects, boost;
     };
-    for (const Case c : {Case{41, "Zone", true, true}, Case{40, "Zone", false, false},
-                         Case{60, "speedIncreaserOnly", true, false}}) {
+    for (const Case c :
+         {Case{41, "Zone", true, true}, Case{40, "Zone", false, false}, Case{60, "speedIncreaserOnly", true, false}}) {
         RunScene run;
         run.rider->airParticles = GameObject::Create("Air");
         run.rider->nos = {GameObject::Create("Nos")};
@@ -256,8 +252,7 @@ TEST(RiderZones, SpeedZonesBoostOnlyAboveForty) {
 TEST(RiderZones, StayingInAFlyZonePushesTheRider) {
     RunScene run;
     run.Frames(20);
-    engine::Rigidbody& torso =
-        *run.rider->transform()->parent()->gameObject()->GetComponent<engine::Rigidbody>();
+    engine::Rigidbody& torso = *run.rider->transform()->parent()->gameObject()->GetComponent<engine::Rigidbody>();
     const float before = torso.velocity().y;
     run.Stay(run.Box("flyJungle", "Zone", kAside));
     run.Frames(1);
@@ -282,14 +277,12 @@ TEST(RiderZones, TheLifterLaunchGivesTheControlsBackAndThrowsTheBike) {
     RunScene run;
     run.rider->lifter = &run.Box("Untagged", "Lift", {-500.0f, 0.0f, 0.0f}, {1, 1, 1}, false);
     run.rider->mainCamera = run.camera;
-    for (GameObject* carried : {run.rider->lifter.get(), run.bikeRoot, run.camera})
-        Mover(*carried).SetEnabled(true);
+    for (GameObject* carried : {run.rider->lifter.get(), run.bikeRoot, run.camera}) Mover(*carried).SetEnabled(true);
     game::Motorcycle_Controller::isControllable = false;
     run.bike->rearWheel->constraints |= engine::RigidbodyConstraints::FreezeRotation;
     run.Enter(run.Box("punchFromLifter", "level9", kAside));
     EXPECT_TRUE(Motorcycle_Controller::isControllable);
-    EXPECT_FALSE(
-        engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
+    EXPECT_FALSE(engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
     for (GameObject* carried : {run.rider->lifter.get(), run.bikeRoot, run.camera})
         EXPECT_FALSE(Mover(*carried).enabled()) << carried->name;
     run.Frames(1);

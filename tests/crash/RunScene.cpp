@@ -144,9 +144,7 @@ void RunScene::Enter(GameObject& zone) {
     engine::CallbackDispatch::TriggerEnter(*rider->gameObject(), ColliderOf(zone));
 }
 
-void RunScene::Stay(GameObject& zone) {
-    engine::CallbackDispatch::TriggerStay(*rider->gameObject(), ColliderOf(zone));
-}
+void RunScene::Stay(GameObject& zone) { engine::CallbackDispatch::TriggerStay(*rider->gameObject(), ColliderOf(zone)); }
 
 void RunScene::Leave(GameObject& zone) {
     engine::CallbackDispatch::TriggerExit(*rider->gameObject(), ColliderOf(zone));

@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-#include "support/SdkTestApp.h"
 #include "level/GameManager.h"
 #include "riding/BodyTrigger.h"
 #include "riding/Motorcycle_Controller.h"
+#include "support/SdkTestApp.h"
 
 namespace crash_test {
 
@@ -38,11 +38,9 @@ public:
     game::Motorcycle_Controller* bike = nullptr;
     game::BodyTrigger* rider = nullptr;
     engine::GameObject* bikeRoot = nullptr;
-    engine::GameObject* finish =
-        nullptr;  // tagged "Complete": fireworks under its first child, camera spot second
+    engine::GameObject* finish = nullptr;  // tagged "Complete": fireworks under its first child, camera spot second
     engine::GameObject* fireworks = nullptr;
-    engine::GameObject* camera =
-        nullptr;  // the rig, tagged "MainCamera", with its follow camera and animator
+    engine::GameObject* camera = nullptr;  // the rig, tagged "MainCamera", with its follow camera and animator
     engine::GameObject* hud = nullptr;
     engine::GameObject* failPanel = nullptr;
     engine::GameObject* completePanel = nullptr;

@@ -5,10 +5,10 @@
 #include "cameras/SmoothFollow.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ConstantVelocityMover.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/CallbackDispatch.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -168,8 +168,7 @@ TEST_F(PunchPad, ThrowsTheBikeAndRearmsAfterASecondAndAHalf) {
     EXPECT_FALSE(pad->GetComponent<engine::BoxCollider>()->enabled());
     run.Seconds(0.1f);
     EXPECT_TRUE(pad->GetComponent<engine::BoxCollider>()->enabled());
-    EXPECT_FALSE(
-        pad->transform()->parent()->GetChild(1)->gameObject()->GetComponent<engine::Animator>()->enabled());
+    EXPECT_FALSE(pad->transform()->parent()->GetChild(1)->gameObject()->GetComponent<engine::Animator>()->enabled());
     EXPECT_TRUE(run.bike->is_OverrideControlPunch) << "the air assist is on for 3 s";
 }
 
@@ -190,8 +189,7 @@ protected:
         lift = &Solid("lifter", "Lift");
         lift->AddComponent<engine::ConstantVelocityMover>()->SetEnabled(false);
         run.camera->AddComponent<engine::ConstantVelocityMover>()->SetEnabled(false);
-        for (collide* wheel : run.bikeRoot->GetComponentsInChildren<collide>())
-            wheel->cameraSmooth = run.camera;
+        for (collide* wheel : run.bikeRoot->GetComponentsInChildren<collide>()) wheel->cameraSmooth = run.camera;
     }
     GameObject* lift = nullptr;
 };
@@ -201,8 +199,7 @@ TEST_F(Lift, TheFrontWheelBoardsItOncePerRun) {
     EXPECT_TRUE(Motorcycle_Controller::isControllable) << "the rear wheel does not board";
     Hit(Front(), *lift);
     EXPECT_FALSE(Motorcycle_Controller::isControllable);
-    EXPECT_TRUE(
-        engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
+    EXPECT_TRUE(engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
     EXPECT_TRUE(lift->GetComponent<engine::ConstantVelocityMover>()->enabled());
     for (GameObject* carried : {run.bikeRoot, run.camera}) {
         const auto& mover = *carried->GetComponent<engine::ConstantVelocityMover>();
@@ -297,8 +294,7 @@ TEST_F(Wheels, TheRearWheelBreaksCratesLooseAsItLeavesThem) {
 TEST_F(Wheels, BrakeZonesTakeTheControlsAndHoldTheRearWheel) {
     EnterZone(Rear(), run.Box("breakWithWeals", "Zone", kAside));
     EXPECT_FALSE(Motorcycle_Controller::isControllable);
-    EXPECT_TRUE(
-        engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
+    EXPECT_TRUE(engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
 }
 
 TEST_F(Wheels, TheLevelTwoJumpHandsTheCameraToTheBike) {

@@ -34,8 +34,10 @@ protected:
     void Pass(const char* name, float blend, bool leaving) {
         rig->SetFloat("Blend", blend);
         engine::GameObject& zone = run.Box("cam", name, {500.0f, 0.0f, 0.0f});
-        if (leaving) run.Leave(zone);
-        else run.Enter(zone);
+        if (leaving)
+            run.Leave(zone);
+        else
+            run.Enter(zone);
         run.Seconds(2.0f);
     }
     RunScene run;

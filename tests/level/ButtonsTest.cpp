@@ -102,12 +102,12 @@ TEST_P(NextButton, MovesToTheFollowingLevelOrBackToTheMenuAfterTheLastOne) {
     EXPECT_EQ(activeScene(), GetParam().scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, NextButton,
-    // The shipped scene holds levels 1 to 6; from level 10 on Next goes to the menu anyway.
-    ::testing::Values(NextCase{1, 2, "GamePlayScene"}, NextCase{3, 4, "GamePlayScene"},
-                      NextCase{6, 1, "MainMenu"}, NextCase{10, 1, "MainMenu"}, NextCase{14, 1, "MainMenu"}),
-    [](const auto& info) { return "From" + std::to_string(info.param.from); });
+INSTANTIATE_TEST_SUITE_P(Levels, NextButton,
+                         // The shipped scene holds levels 1 to 6; from level 10 on Next goes to the menu anyway.
+                         ::testing::Values(NextCase{1, 2, "GamePlayScene"}, NextCase{3, 4, "GamePlayScene"},
+                                           NextCase{6, 1, "MainMenu"}, NextCase{10, 1, "MainMenu"},
+                                           NextCase{14, 1, "MainMenu"}),
+                         [](const auto& info) { return "From" + std::to_string(info.param.from); });
 
 TEST(Buttons, ARespawnAfterARetryStartsBeforeTheOldCheckpoints) {
     GameplayScene scene(2);

@@ -50,8 +50,8 @@ TEST_P(DemoScript, FinishesItsLevel) {
     const int level = GetParam();
     const std::string code = DemoName(level, "").substr(5);
     const std::string script = (content / "levels" / "demo" / DemoName(level, ".inputs")).string();
-    const Result r = RunGame(common() + "--level " + std::to_string(level) + " --inputs '" + script +
-                             "' --until finish --report -");
+    const Result r =
+        RunGame(common() + "--level " + std::to_string(level) + " --inputs '" + script + "' --until finish --report -");
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = ReportIn(r.output);
     ASSERT_TRUE(report.is_object()) << r.output;
@@ -94,7 +94,8 @@ TEST_P(AutopilotDemo, EarnsThreeStarsWithAFlipAndNoFailure) {
     const nlohmann::json report = ReportIn(r.output);
     ASSERT_TRUE(report.is_object()) << r.output;
     EXPECT_EQ(report["outcome"], "finished") << report.dump(2);
-    for (const auto& event : FunnelEvents(report)) EXPECT_FALSE(event.get<std::string>().starts_with("Failed_")) << event;
+    for (const auto& event : FunnelEvents(report))
+        EXPECT_FALSE(event.get<std::string>().starts_with("Failed_")) << event;
     EXPECT_LE(report["clock"].get<double>(), ThreeStarTime(level));
     EXPECT_EQ(report.value("stars", 0), 3);
     EXPECT_GE(report["front_flips"].get<int>() + report["back_flips"].get<int>(), 1);
@@ -119,8 +120,7 @@ TEST_F(LevelRun, StopsAtTheCrashAndReportsItsEvents) {
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = ReportIn(r.output);
     EXPECT_EQ(report["outcome"], "crashed") << report.dump(2);
-    EXPECT_EQ(FunnelEvents(report),
-              (nlohmann::json{"Started_LV_03", "Failed_LV_03_CP_00", "Failed_LV3empty"}));
+    EXPECT_EQ(FunnelEvents(report), (nlohmann::json{"Started_LV_03", "Failed_LV_03_CP_00", "Failed_LV3empty"}));
 }
 
 TEST_F(LevelRun, RefusesALevelOrBikeTheSceneDoesNotHave) {
@@ -142,8 +142,7 @@ TEST_F(LevelRun, ThePracticeSceneReportsItsBikeAndFlips) {
 
 TEST_F(LevelRun, APracticeRideWithTheThrottleHeldCrashesAndRespawnsCleanlyWithoutLevelEvents) {
     const auto script = data.Write("throttle.inputs", "0.5 throttle down\n");
-    const Result r =
-        RunGame(common() + "--scene practice --inputs '" + script.string() + "' --until 20 --report -");
+    const Result r = RunGame(common() + "--scene practice --inputs '" + script.string() + "' --until 20 --report -");
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = ReportIn(r.output);
     EXPECT_EQ(report["log_errors"], nlohmann::json::array()) << report.dump(2);

@@ -4,8 +4,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Text.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace level_test {
 

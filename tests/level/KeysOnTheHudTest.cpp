@@ -22,14 +22,11 @@ using game::GameManager;
 using game::Motorcycle_Controller;
 using level_test::GameplayScene;
 
-bool PauseOpen(GameManager& run) {
-    return run.LevelPausePanel->activeSelf();
-}
+bool PauseOpen(GameManager& run) { return run.LevelPausePanel->activeSelf(); }
 
 long Pauses() {
     const std::vector<std::string>& sent = game::CustomAnalytics::sent.get();
-    return std::count_if(sent.begin(), sent.end(),
-                         [](const std::string& e) { return e.starts_with("Paused_"); });
+    return std::count_if(sent.begin(), sent.end(), [](const std::string& e) { return e.starts_with("Paused_"); });
 }
 
 // What each key's button does, seen while the key is held.
@@ -81,9 +78,7 @@ TEST(KeysOnTheHud, EachKeyPressesItsShownButton) {
     EXPECT_FALSE(scene.manager().isThrottleforward) << "letting go releases the button";
 }
 
-bool ThrottleDrawn(GameManager& run) {
-    return !run.throttleButton->GetComponent<engine::Graphic>()->hidden();
-}
+bool ThrottleDrawn(GameManager& run) { return !run.throttleButton->GetComponent<engine::Graphic>()->hidden(); }
 
 TEST(KeysOnTheHud, TheButtonsAreDrawnOnlyOnceAFingerPlaysYetTheKeysActThroughThemAlways) {
     GameplayScene scene(2);
@@ -115,14 +110,12 @@ TEST(KeysOnTheHud, NoKeyActsWhereItsButtonTakesNoTouch) {
              s.manager().HUDPanel->SetActive(true);  // even where the HUD stayed up, the panel covers it
          }},
         {"under the failure panel", [](GameplayScene& s) { s.manager().LevelFailedPanel->SetActive(true); }},
-        {"under the completion panel",
-         [](GameplayScene& s) { s.manager().LevelCompletepanel->SetActive(true); }},
+        {"under the completion panel", [](GameplayScene& s) { s.manager().LevelCompletepanel->SetActive(true); }},
         {"every button locked",
          [](GameplayScene& s) {
              GameManager& run = s.manager();
-             for (engine::GameObject* button :
-                  {run.throttleButton.get(), run.brakeButton.get(), run.leftButton.get(),
-                   run.rightButton.get(), run.jumpButton.get(), run.pauseButton.get()})
+             for (engine::GameObject* button : {run.throttleButton.get(), run.brakeButton.get(), run.leftButton.get(),
+                                                run.rightButton.get(), run.jumpButton.get(), run.pauseButton.get()})
                  button->GetComponent<engine::Button>()->interactable = false;
          }},
     };

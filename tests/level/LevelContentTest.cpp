@@ -34,13 +34,14 @@ std::vector<int> EveryLevel() {
 }
 
 // Trigger tags the rider's body passes through without a crash (and the finish it is meant to reach).
-const std::set<std::string> kRiderSafeTriggers = {"Checkpoint", "Complete",  "SpeedIncreasor", "speedDecreaser",
-                                                  "Booster",    "fly",       "cam",            "beforeHurdle",
-                                                  "checkFailInHurdle",       "TNTExplode", "SketchFab", "tutorial"};
+const std::set<std::string> kRiderSafeTriggers = {
+    "Checkpoint", "Complete",     "SpeedIncreasor",    "speedDecreaser", "Booster",   "fly",
+    "cam",        "beforeHurdle", "checkFailInHurdle", "TNTExplode",     "SketchFab", "tutorial"};
 
 void Visit(engine::GameObject& object, const std::function<void(engine::GameObject&)>& each) {
     each(object);
-    for (int i = 0; i < object.transform()->childCount(); ++i) Visit(*object.transform()->GetChild(i)->gameObject(), each);
+    for (int i = 0; i < object.transform()->childCount(); ++i)
+        Visit(*object.transform()->GetChild(i)->gameObject(), each);
 }
 
 class EveryLevelContent : public ::testing::TestWithParam<int> {};
@@ -99,19 +100,19 @@ TEST_P(LevelMarkers, ShowTheFixedDistances) {
     GameplayScene scene(m.level);
     const game::GameManager& run = scene.manager();
     const engine::Ref<engine::Slider>* sliders[] = {&run.checkpoint1, &run.checkpoint2, &run.checkpoint3,
-                                                     &run.checkpoint4, &run.checkpoint5};
+                                                    &run.checkpoint4, &run.checkpoint5};
     for (int i = 0; i < 5; ++i)
         if (m.values[i] >= 0) {
             EXPECT_EQ((*sliders[i])->value, m.values[i]) << "checkpoint" << i + 1;
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelMarkers,
-                         ::testing::Values(FixedMarkers{9, {86, 233, 490, -1, -1}}, FixedMarkers{10, {185, 350, 450, -1, -1}},
-                                           FixedMarkers{13, {100, 300, 530, -1, -1}}, FixedMarkers{25, {45, -1, -1, -1, -1}},
-                                           FixedMarkers{26, {125, 245, -1, -1, -1}},
-                                           FixedMarkers{29, {95, 210, 330, 435, 605}},
-                                           FixedMarkers{30, {125, 180, 350, 520, 700}}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelMarkers,
+    ::testing::Values(FixedMarkers{9, {86, 233, 490, -1, -1}}, FixedMarkers{10, {185, 350, 450, -1, -1}},
+                      FixedMarkers{13, {100, 300, 530, -1, -1}}, FixedMarkers{25, {45, -1, -1, -1, -1}},
+                      FixedMarkers{26, {125, 245, -1, -1, -1}}, FixedMarkers{29, {95, 210, 330, 435, 605}},
+                      FixedMarkers{30, {125, 180, 350, 520, 700}}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

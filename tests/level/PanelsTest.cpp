@@ -41,14 +41,12 @@ std::vector<Banner> bannersThePanelsShow() {
     const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
                                  static_cast<float>(engine::Screen::height())};
     std::vector<Banner> banners;
-    for (const game::ShowAds* ads :
-         GameplayScene::Object("Panels")->GetComponentsInChildren<game::ShowAds>(true)) {
+    for (const game::ShowAds* ads : GameplayScene::Object("Panels")->GetComponentsInChildren<game::ShowAds>(true)) {
         if (!ads->banner) continue;
-        const auto size =
-            ads->big_banner ? engine::sdk::AdSize::MediumRectangle() : engine::sdk::AdSize::Banner();
+        const auto size = ads->big_banner ? engine::sdk::AdSize::MediumRectangle() : engine::sdk::AdSize::Banner();
         const engine::sdk::ScreenRect r = engine::sdk::AdLayout::Banner(size, ads->banner_pos, screen);
-        banners.push_back({{{r.min.x, screen.y - r.max.y}, {r.max.x, screen.y - r.min.y}},
-                           ads->gameObject()->name + "'s banner"});
+        banners.push_back(
+            {{{r.min.x, screen.y - r.max.y}, {r.max.x, screen.y - r.min.y}}, ads->gameObject()->name + "'s banner"});
     }
     return banners;
 }
@@ -67,8 +65,7 @@ TEST(Banners, NoBannerCoversAButtonOfAnyPanel) {
     for (const engine::Button* button :
          GameplayScene::Object("Panels")->GetComponentsInChildren<engine::Button>(true)) {
         const engine::Rect rect = button->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
-        const std::string name =
-            button->transform()->parent()->gameObject()->name + "/" + button->gameObject()->name;
+        const std::string name = button->transform()->parent()->gameObject()->name + "/" + button->gameObject()->name;
         if (!(rect.min.x >= screen.min.x && rect.min.y >= screen.min.y && rect.max.x <= screen.max.x &&
               rect.max.y <= screen.max.y))
             covered.push_back(name + " off the screen");

@@ -16,8 +16,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "level/GameManager.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -35,8 +35,7 @@ std::vector<std::string> unwiredReferences() {
     for (const engine::GameObject* root : engine::SceneManager::GetActiveScene().rootObjects())
         for (const engine::Component* component : root->GetComponentsInChildren<engine::Component>(true))
             for (const std::string& field : engine::MissingReferences(*component))
-                found.push_back(pathOf(*component->gameObject()) + ": " + component->typeInfo().name + "." +
-                                field);
+                found.push_back(pathOf(*component->gameObject()) + ": " + component->typeInfo().name + "." + field);
     return found;
 }
 
@@ -73,8 +72,7 @@ TEST(SceneWiring, TheGameplaySceneWakesWiredOnEveryLevelItHolds) {
     const int levels = levelsOfGameplayScene();
     ASSERT_GT(levels, 0);
     for (int level = 1; level <= levels; ++level)
-        EXPECT_EQ(unwiredAfterWaking("GamePlayScene", level), std::vector<std::string>{})
-            << "level " << level;
+        EXPECT_EQ(unwiredAfterWaking("GamePlayScene", level), std::vector<std::string>{}) << "level " << level;
 }
 
 }  // namespace

@@ -30,16 +30,17 @@ struct SceneryCase {
 };
 
 TEST(Scenery, EachLevelGroupShowsItsOwnSceneryAndSky) {
-    const SceneryCase cases[] = {{1, "Meadow"},  {4, "Meadow"},  {5, "Desert"},  {9, "Desert"},  {10, "Town"},
-                                 {14, "Town"},   {15, "Alpine"}, {30, "Alpine"}, {31, "Alpine"}, {35, "Alpine"},
-                                 {2, "Meadow"}};  // and back: a later run hides the earlier one's scenery
+    const SceneryCase cases[] = {{1, "Meadow"},  {4, "Meadow"},  {5, "Desert"},  {9, "Desert"},
+                                 {10, "Town"},   {14, "Town"},   {15, "Alpine"}, {30, "Alpine"},
+                                 {31, "Alpine"}, {35, "Alpine"}, {2, "Meadow"}};  // and back: a later run hides the
+                                                                                  // earlier one's scenery
     GameplayScene scene(cases[0].level);
     for (const SceneryCase& c : cases) {
         scene.level = c.level;
         scene.Load();
         EXPECT_EQ(shownVariants(), std::vector<std::string>{c.scenery}) << "level " << c.level;
-        const auto* environment = GameplayScene::Object(std::string("Scenery/") + c.scenery)
-                                      ->GetComponent<engine::RenderEnvironment>();
+        const auto* environment =
+            GameplayScene::Object(std::string("Scenery/") + c.scenery)->GetComponent<engine::RenderEnvironment>();
         ASSERT_NE(environment, nullptr) << c.scenery;
         EXPECT_EQ(engine::RenderSettings::sky(), environment->sky) << "level " << c.level;
     }

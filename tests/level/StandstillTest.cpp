@@ -18,9 +18,7 @@ using game::GameManager;
 using game::Motorcycle_Controller;
 using level_test::GameplayScene;
 
-float BikeX() {
-    return Motorcycle_Controller::instance.get()->body->position().x;
-}
+float BikeX() { return Motorcycle_Controller::instance.get()->body->position().x; }
 
 // The bike's x after riding level 1 with the script for that long.
 float RideLevelOne(const std::string& script, double seconds) {
@@ -54,7 +52,7 @@ TEST(Standstill, LosingFocusFreezesTheClockAndTheBikeUntilItComesBack) {
 }
 
 TEST(Standstill, AfterACrashTheThrottleLeavesTheClockStoppedUntilTheRespawnedRunStartsIt) {
-    GameplayScene scene(3);  // no lesson near its start
+    GameplayScene scene(3);                        // no lesson near its start
     scene.Play("0 throttle down\n0 left down\n");  // over backwards
     for (int frame = 0; frame < 600 && !Motorcycle_Controller::crash; ++frame) scene.Frames(1);
     ASSERT_TRUE(Motorcycle_Controller::crash);

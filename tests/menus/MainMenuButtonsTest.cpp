@@ -41,7 +41,8 @@ struct Action {
 
 TEST(MenuButtons, EachNameDoesItsAction) {
     const std::vector<Action> table{
-        {"play", [] {}, [](MainMenu&) {
+        {"play", [] {},
+         [](MainMenu&) {
              EXPECT_TRUE(MenuScene::Shown(Screen("GaragePanel")));
              EXPECT_FALSE(MenuScene::Shown(Screen("MainPanelRoot/MainPanel")));
              EXPECT_TRUE(MenuScene::Shown("GarageScenery"));
@@ -51,31 +52,36 @@ TEST(MenuButtons, EachNameDoesItsAction) {
         {"Quit", [] {}, [](MainMenu&) { EXPECT_TRUE(MenuScene::Shown(Screen("QuitPanel"))); }},
         {"No", [] { MainMenu::Instance.get()->buttonsargs("Quit"); },
          [](MainMenu&) { EXPECT_FALSE(MenuScene::Shown(Screen("QuitPanel"))); }},
-        {"SoundOnOff", [] {}, [](MainMenu&) {
+        {"SoundOnOff", [] {},
+         [](MainMenu&) {
              EXPECT_FALSE(MainMenu::soundonoff);
              EXPECT_TRUE(engine::AudioListener::pause);
          }},
-        {"musicOnOff", [] {}, [](MainMenu& m) {
+        {"musicOnOff", [] {},
+         [](MainMenu& m) {
              EXPECT_FALSE(MainMenu::musiconoff);
              EXPECT_FALSE(m.mainmenumusic->isPlaying());
          }},
         {"control1", [] {}, [](MainMenu&) { EXPECT_EQ(PlayerPrefs::GetInt("control"), 1); }},
         {"control", [] { PlayerPrefs::SetInt("control", 1); },
          [](MainMenu&) { EXPECT_EQ(PlayerPrefs::GetInt("control"), 0); }},
-        {"Setting", [] { PlayerPrefs::SetInt("control", 1); }, [](MainMenu&) {
+        {"Setting", [] { PlayerPrefs::SetInt("control", 1); },
+         [](MainMenu&) {
              EXPECT_TRUE(MenuScene::Shown(Screen("SettingPanel")));
              EXPECT_TRUE(MenuScene::Shown(Screen("SettingPanel/Card/TiltTick")));
              EXPECT_FALSE(MenuScene::Shown(Screen("SettingPanel/Card/ButtonsTick")));
          }},
         {"SettingBack", [] { MainMenu::Instance.get()->buttonsargs("Setting"); },
          [](MainMenu&) { EXPECT_FALSE(MenuScene::Shown(Screen("SettingPanel"))); }},
-        {"GarrageBack", [] { MainMenu::Instance.get()->buttonsargs("play"); }, [](MainMenu&) {
+        {"GarrageBack", [] { MainMenu::Instance.get()->buttonsargs("play"); },
+         [](MainMenu&) {
              EXPECT_FALSE(MenuScene::Shown(Screen("GaragePanel")));
              EXPECT_TRUE(MenuScene::Shown(Screen("MainPanelRoot/MainPanel")));
              EXPECT_TRUE(MenuScene::Shown("MenuScenery"));
              EXPECT_FALSE(MenuScene::Shown("GarageScenery"));
          }},
-        {"Next", [] { MainMenu::Instance.get()->buttonsargs("play"); }, [](MainMenu&) {
+        {"Next", [] { MainMenu::Instance.get()->buttonsargs("play"); },
+         [](MainMenu&) {
              EXPECT_EQ(MainMenu::bikeindex, 1);
              EXPECT_TRUE(MenuScene::Shown("MenuBikes/Stand1/Model"));
              EXPECT_FALSE(MenuScene::Shown("MenuBikes/Stand0"));
@@ -83,22 +89,25 @@ TEST(MenuButtons, EachNameDoesItsAction) {
              EXPECT_TRUE(MenuScene::Shown(Screen("GaragePanel/Buy")));
              EXPECT_FALSE(MenuScene::Shown(Screen("GaragePanel/Ride")));
          }},
-        {"Prev", [] { MainMenu::Instance.get()->buttonsargs("play"); }, [](MainMenu&) {
-             EXPECT_EQ(MainMenu::bikeindex, 3) << "back from the first bike wraps to the last";
-         }},
-        {"buy", [] {
+        {"Prev", [] { MainMenu::Instance.get()->buttonsargs("play"); },
+         [](MainMenu&) { EXPECT_EQ(MainMenu::bikeindex, 3) << "back from the first bike wraps to the last"; }},
+        {"buy",
+         [] {
              PlayerPrefs::SetInt("Coins", 90000);
              MainMenu::bikeindex = 2;
-         }, [](MainMenu&) {
+         },
+         [](MainMenu&) {
              EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 0);
              EXPECT_EQ(PlayerPrefs::GetInt("Bike2"), 1);
              EXPECT_EQ(PlayerPrefs::GetInt("BikeModels"), 0) << "only Ride changes the bike ridden";
              EXPECT_EQ(MenuScene::TextOf("MenuCanvas/TopBar/Coins/Amount"), "0");
          }},
-        {"select", [] {
+        {"select",
+         [] {
              PlayerPrefs::SetInt("Bike2", 1);  // Ride shows on owned bikes only
              MainMenu::bikeindex = 2;
-         }, [](MainMenu&) {
+         },
+         [](MainMenu&) {
              EXPECT_EQ(MainMenu::CurrentBike, 2);
              EXPECT_EQ(PlayerPrefs::GetInt("BikeModels"), 2);
              EXPECT_FALSE(MenuScene::Shown(Screen("GaragePanel")));
@@ -179,9 +188,8 @@ TEST(MenuLocks, ASlotOpensBySkippedOrByCompletedLevels) {
         int levels, unlockstatus;
         std::vector<bool> open;
     };
-    for (const Case& c : std::vector<Case>{{0, 0, {true, false, false}},
-                                           {0, 2, {true, true, true}},
-                                           {2, 0, {true, true, false}}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 0, {true, false, false}}, {0, 2, {true, true, true}}, {2, 0, {true, true, false}}}) {
         SCOPED_TRACE(::testing::Message() << "Levels " << c.levels << ", unlockstatus " << c.unlockstatus);
         MenuScene fresh("");
         PlayerPrefs::SetInt("Levels", c.levels);

@@ -57,9 +57,7 @@ TEST(SavedProgress, ValuesSurviveARestartAndAreSeenInEveryScene) {
 
 class Manager : public ::testing::Test {
 protected:
-    PlayerPrefManager* Place(const char* name) {
-        return GameObject::Create(name)->AddComponent<PlayerPrefManager>();
-    }
+    PlayerPrefManager* Place(const char* name) { return GameObject::Create(name)->AddComponent<PlayerPrefManager>(); }
     testing_support::TestApp app;
 };
 
@@ -82,8 +80,7 @@ TEST_F(Manager, EveryCurrencyStopsAtTheLimitsOfItsStoredInt) {
         int stored, added, balance;
     };
     const Case cases[] = {
-        {kMax - 1000, 2000, kMax}, {kMax, kMax, kMax},  {kMin + 5, -10, kMin},
-        {kMax, kMin, -1},          {kMax - 1, 1, kMax},
+        {kMax - 1000, 2000, kMax}, {kMax, kMax, kMax}, {kMin + 5, -10, kMin}, {kMax, kMin, -1}, {kMax - 1, 1, kMax},
     };
     PlayerPrefManager* m = Place("Prefs");
     for (const Case& c : cases) {

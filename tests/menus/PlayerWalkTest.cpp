@@ -21,18 +21,19 @@ nlohmann::json RunFresh(const TempDir& data, const std::string& inputs, double u
     return testing_support::ReportIn(result.output);
 }
 
-constexpr const char* kAccept = "1.0 tap SplashCanvas/PrivacyPanel/Card/Accept\n"
-                                "7.5 tap MenuCanvas/Screens/WeeklyRewardPanel/Close\n";
+constexpr const char* kAccept =
+    "1.0 tap SplashCanvas/PrivacyPanel/Card/Accept\n"
+    "7.5 tap MenuCanvas/Screens/WeeklyRewardPanel/Close\n";
 
 TEST(PlayerWalk, FromTheSplashThroughTheGarageIntoLevelOne) {
     TempDir data;
     const nlohmann::json report = RunFresh(data,
-                                      std::string(kAccept) +
-                                          "8.0 tap MenuCanvas/Screens/MainPanelRoot/MainPanel/Garage\n"
-                                          "9.0 tap MenuCanvas/Screens/GaragePanel/Ride\n"
-                                          "10.0 tap MenuCanvas/Screens/ModeSelection/Career\n"
-                                          "11.0 tap MenuCanvas/Screens/LevelSelection/Level1\n",
-                                      20);
+                                           std::string(kAccept) +
+                                               "8.0 tap MenuCanvas/Screens/MainPanelRoot/MainPanel/Garage\n"
+                                               "9.0 tap MenuCanvas/Screens/GaragePanel/Ride\n"
+                                               "10.0 tap MenuCanvas/Screens/ModeSelection/Career\n"
+                                               "11.0 tap MenuCanvas/Screens/LevelSelection/Level1\n",
+                                           20);
     EXPECT_EQ(report["scenes"], (nlohmann::json{"Splash", "MainMenu", "GamePlayScene"}));
     const auto& events = report["events"];
     EXPECT_NE(std::find(events.begin(), events.end(), "Started_LV_01"), events.end()) << events.dump();
@@ -48,7 +49,8 @@ TEST(PlayerWalk, TheFeedbackButtonOpensTheFeedbackMail) {
     TempDir data;
     const nlohmann::json report = RunFresh(data, std::string(kAccept) + "8.0 tap Feedback\n", 9);
     EXPECT_EQ(report["links_opened"],
-              (nlohmann::json{"mailto:feedback@stuntbike.example?subject=feedback&body=please%20type%20your%20message%20here"}));
+              (nlohmann::json{
+                  "mailto:feedback@stuntbike.example?subject=feedback&body=please%20type%20your%20message%20here"}));
 }
 
 }  // namespace

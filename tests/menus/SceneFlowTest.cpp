@@ -8,8 +8,8 @@
 #include "engine/core/Objects.h"
 #include "engine/core/PlayerPrefs.h"
 #include "level/GameManager.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/startup/dontDestroy.h"
 
 namespace {
@@ -35,8 +35,8 @@ struct QuickPlay {
 // Play continues after the completed levels while one to four are done; a level past those Quick
 // Play's scene holds starts level 1.
 TEST(QuickPlay, ThePlayButtonStartsTheNextLevelThatTheSceneHolds) {
-    for (const QuickPlay& c : std::vector<QuickPlay>{{0, 1, true}, {1, 2, false}, {3, 4, false}, {4, 5, false},
-                                                     {5, 1, true}, {2, 3, false}}) {
+    for (const QuickPlay& c : std::vector<QuickPlay>{
+             {0, 1, true}, {1, 2, false}, {3, 4, false}, {4, 5, false}, {5, 1, true}, {2, 3, false}}) {
         SCOPED_TRACE(::testing::Message() << "unlockstatus " << c.unlockstatus);
         MenuScene menu("");
         PlayerPrefs::SetInt("unlockstatus", c.unlockstatus);
@@ -76,7 +76,8 @@ TEST(MenuMusic, OneCopyPlaysOnFromMenuToLevelAndBackAndKeepsQuietInTheLevel) {
     menu.Seconds(0.5);
     ASSERT_EQ(MenuScene::ActiveScene(), "bake02");
     ASSERT_EQ(engine::FindObjectsOfType<game::dontDestroy>().size(), 1u);
-    const auto* music = engine::FindObjectOfType<game::dontDestroy>()->gameObject()->GetComponent<engine::AudioSource>();
+    const auto* music =
+        engine::FindObjectOfType<game::dontDestroy>()->gameObject()->GetComponent<engine::AudioSource>();
     EXPECT_TRUE(music->mute) << "a level run has its own music";
 
     game::GameManager::instance.get()->Buttonsargs("Home");

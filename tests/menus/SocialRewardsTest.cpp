@@ -59,7 +59,7 @@ TEST(SocialPages, TimeAwayDecidesThePayout) {
         const bool twitter = std::string(away.service) == "Twitter";
         menu.Tap(Screen(twitter ? "FreePanel/Card/Twitter/Go" : "FreePanel/Card/Facebook/Go"));
         EXPECT_EQ(engine::LinksOpened(), std::vector<std::string>{twitter ? "https://twitter.com/stuntbike"
-                                                                         : "https://www.facebook.com/stuntbike"});
+                                                                          : "https://www.facebook.com/stuntbike"});
         menu.app->SetFocus(false);
         menu.Seconds(away.seconds);
         menu.app->SetFocus(true);

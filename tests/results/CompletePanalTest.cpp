@@ -16,9 +16,7 @@ namespace {
 using engine::GameObject;
 using engine::PlayerPrefs;
 
-engine::Text* PlaceText(const char* name) {
-    return GameObject::Create(name)->AddComponent<engine::Text>();
-}
+engine::Text* PlaceText(const char* name) { return GameObject::Create(name)->AddComponent<engine::Text>(); }
 
 // Shows a panel paying level 2's score of 4800 plus the stored flip scores.
 void ShowPanelForLevel2() {

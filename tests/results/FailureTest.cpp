@@ -46,7 +46,9 @@ struct Crash {
         return GameManager::isRespawn;
     }
     bool PanelOpen() const { return manager->LevelFailedPanel->activeSelf(); }
-    GameObject& Failed(int child) const { return *manager->LevelFailedPanel->transform()->GetChild(child)->gameObject(); }
+    GameObject& Failed(int child) const {
+        return *manager->LevelFailedPanel->transform()->GetChild(child)->gameObject();
+    }
     bool Shown(const char* path) const { return GameObject::Find(path) != nullptr; }
 
     testing_support::TestApp app;

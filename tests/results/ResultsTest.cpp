@@ -116,7 +116,7 @@ TEST(LevelComplete, TheWholeResultIsSavedWhenThePanelOpensAndTheCountUpOnlyShows
     EXPECT_EQ(PlayerPrefs::GetInt("unlockstatus"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("Star3"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 7950);  // 3 x 2400 + 3 x 100 + 3 x 150
-    run.manager->front_flips = 5;  // a flip counted after the finish changes nothing
+    run.manager->front_flips = 5;                   // a flip counted after the finish changes nothing
     run.app->RunFor(5.0);
     EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 7950);
     EXPECT_EQ(run.Shown(run.manager->totalText), "7950");

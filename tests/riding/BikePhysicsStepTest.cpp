@@ -27,9 +27,9 @@ struct WheelieCase {
 TEST(BikePhysicsStep, WheelieCounterTorqueByBand) {
     // w <- Lerp(50, target, rate * 0.02); torque -20 * w * factor * 0.02.
     const WheelieCase cases[] = {
-        {10, false, 51.2f, -20.48f},  {10, true, 51.2f, -22.528f}, {20, true, 51.8f, -24.864f},
-        {40, false, 46.8f, -18.72f},  {40, true, 46.8f, -25.272f}, {70, true, 54.08f, -32.448f},
-        {100, true, 54.9f, -43.92f},  {130, true, 49.0f, 0.0f},    {200, false, 49.0f, 0.0f},
+        {10, false, 51.2f, -20.48f}, {10, true, 51.2f, -22.528f}, {20, true, 51.8f, -24.864f},
+        {40, false, 46.8f, -18.72f}, {40, true, 46.8f, -25.272f}, {70, true, 54.08f, -32.448f},
+        {100, true, 54.9f, -43.92f}, {130, true, 49.0f, 0.0f},    {200, false, 49.0f, 0.0f},
     };
     for (const WheelieCase& c : cases) {
         BikeRig rig;
@@ -62,8 +62,8 @@ struct LevellingCase {
 TEST(BikePhysicsStep, InAirLevellingWithStability) {
     // A pitch set to exactly 30 reads back a few millionths above it, so the upper edge is tried just below.
     const LevellingCase cases[] = {
-        {0, true, -210.0f},  {29.9999f, true, -210.0f}, {31, true, 0.0f}, {180, true, 0.0f},
-        {299, true, 0.0f},   {300, true, 14.0f},  {359, true, 14.0f}, {30, false, 0.0f},
+        {0, true, -210.0f}, {29.9999f, true, -210.0f}, {31, true, 0.0f},   {180, true, 0.0f},
+        {299, true, 0.0f},  {300, true, 14.0f},        {359, true, 14.0f}, {30, false, 0.0f},
     };
     for (const LevellingCase& c : cases) {
         BikeRig rig;

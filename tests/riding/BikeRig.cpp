@@ -115,7 +115,8 @@ BikeRig::BikeRig(int level, bool start) : app(testing_support::RepoContent()) {
     // The wheels sit beside the body's plane, so their probes never meet it.
     frontWheel = FloatingBody(Place("front wheel", {1.5f, 5.0f, 2.0f}, root));
     rearWheel = FloatingBody(Place("rear wheel", {-1.5f, 5.0f, 2.0f}, root));
-    for (Rigidbody* wheel : {frontWheel, rearWheel}) wheel->gameObject()->AddComponent<engine::SphereCollider>()->radius = 0.3f;
+    for (Rigidbody* wheel : {frontWheel, rearWheel})
+        wheel->gameObject()->AddComponent<engine::SphereCollider>()->radius = 0.3f;
     GameObject* fork = Place("FrontFork", {1.0f, 5.0f, -2.0f}, root);
     Rigidbody* frontFork = FloatingBody(fork);
     frontForkJoint = fork->AddComponent<engine::ConfigurableJoint>();

@@ -85,7 +85,8 @@ TEST(BikeStart, ProgressMarkersByLevel) {
         for (size_t i = 0; i < 5; ++i) {
             EXPECT_FLOAT_EQ((*markers[i])->value, c.values[i]) << "level " << c.level << " marker " << i + 1;
             const bool ranged = i < 3 || c.fiveMarkers;
-            EXPECT_FLOAT_EQ((*markers[i])->maxValue, ranged ? 1000.0f : 1.0f) << "level " << c.level << " marker " << i + 1;
+            EXPECT_FLOAT_EQ((*markers[i])->maxValue, ranged ? 1000.0f : 1.0f)
+                << "level " << c.level << " marker " << i + 1;
         }
         EXPECT_FLOAT_EQ(hud.playerDirection->maxValue, 1000.0f);
     }

@@ -15,7 +15,7 @@ struct LogCapture::Sink final : spdlog::sinks::base_sink<spdlog::details::null_m
     mutable std::mutex mutex;
     std::vector<std::pair<spdlog::level::level_enum, std::string>> lines;
 
-  protected:
+protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
         std::lock_guard lock(mutex);
         lines.emplace_back(msg.level, std::string(msg.payload.begin(), msg.payload.end()));

@@ -11,7 +11,7 @@ namespace testing_support {
 // Everything logged while it lives, from any thread, the game's debug log included; the log still
 // reaches its usual sinks. Lines are the messages; text() adds their levels ("warning: ...").
 class LogCapture {
-  public:
+public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -27,7 +27,7 @@ class LogCapture {
     int CountStartingWith(const std::string& prefix) const { return static_cast<int>(StartingWith(prefix).size()); }
     void Clear();
 
-  private:
+private:
     struct Sink;
     std::shared_ptr<Sink> sink_;
     std::shared_ptr<spdlog::logger> previous_;

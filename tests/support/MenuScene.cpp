@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/core/Scene.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"

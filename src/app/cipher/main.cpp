@@ -15,19 +15,14 @@ constexpr const char* kPassPhraseVariable = "STUNTBIKE_DOC_PASS";
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
-std::string readAll(std::istream& in) {
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+std::string readAll(std::istream& in) { return {std::istreambuf_iterator<char>(in), {}}; }
 
 int Run(int argc, char** argv) {
-    CLI::App app{
-        std::string("Enciphers or deciphers a house-ad document from standard input to standard output.\n"
-                    "The pass phrase is read from the environment variable ") +
-        kPassPhraseVariable + "."};
+    CLI::App app{std::string("Enciphers or deciphers a house-ad document from standard input to standard output.\n"
+                             "The pass phrase is read from the environment variable ") +
+                 kPassPhraseVariable + "."};
     std::string mode;
-    app.add_option("mode", mode, "encrypt or decrypt")
-        ->required()
-        ->check(CLI::IsMember({"encrypt", "decrypt"}));
+    app.add_option("mode", mode, "encrypt or decrypt")->required()->check(CLI::IsMember({"encrypt", "decrypt"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

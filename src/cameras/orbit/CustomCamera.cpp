@@ -80,10 +80,12 @@ void CustomCamera::LateUpdate() {
 
 void CustomCamera::Chase(float dt) {
     const engine::Transform& target = *playerCar->transform();
-    wantedRotation = direction == 1 ? target.rotation() * Quaternion::AngleAxis(180.0f, Vector3::up()) : target.rotation();
-    currentRotation = engine::Time::time() < kSettleSeconds
-                          ? wantedRotation
-                          : Quaternion::Lerp(currentRotation, wantedRotation, 1.0f - std::exp(-TPSRotationDamping * dt));
+    wantedRotation =
+        direction == 1 ? target.rotation() * Quaternion::AngleAxis(180.0f, Vector3::up()) : target.rotation();
+    currentRotation =
+        engine::Time::time() < kSettleSeconds
+            ? wantedRotation
+            : Quaternion::Lerp(currentRotation, wantedRotation, 1.0f - std::exp(-TPSRotationDamping * dt));
     engine::Transform& self = *transform();
     self.SetPosition(target.position() - (currentRotation * orbitRotation * Vector3::forward()) * TPSDistance +
                      Vector3::up() * TPSHeight);

@@ -64,7 +64,8 @@ void Animation::Update() {
     std::vector<const AnimationEvent*> events;
     bound_->EventsBetween(from, time_, Loops(), events);
     const auto keepAlive = bound_;
-    for (const AnimationEvent* e : events) SendAnimationEvent(*gameObject(), *e, "Animation on '" + ObjectPath(*gameObject()) + "'");
+    for (const AnimationEvent* e : events)
+        SendAnimationEvent(*gameObject(), *e, "Animation on '" + ObjectPath(*gameObject()) + "'");
 }
 
 }  // namespace engine

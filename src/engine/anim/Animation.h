@@ -29,7 +29,7 @@ class Animation final : public Behaviour {
     ENGINE_COMPONENT(Animation)
 public:
     std::shared_ptr<const AnimationClip> clip;  // written in content as a path, "animations/totem.json"
-    bool playAutomatically = true;               // plays whenever the component is enabled
+    bool playAutomatically = true;              // plays whenever the component is enabled
     WrapMode wrapMode = WrapMode::Default;
 
     void Play();

@@ -25,8 +25,8 @@ void SendAnimationEvent(GameObject& object, const AnimationEvent& event, const s
     for (const auto& c : object.components())
         if (c->typeInfo().findMethod(event.method)) receivers.emplace_back(c.get());
     if (receivers.empty()) {
-        spdlog::error("{}: no component on '{}' has the method \"{}\" of an animation event", owner,
-                      ObjectPath(object), event.method);
+        spdlog::error("{}: no component on '{}' has the method \"{}\" of an animation event", owner, ObjectPath(object),
+                      event.method);
         return;
     }
     for (const auto& receiver : receivers) {

@@ -41,7 +41,9 @@ struct AnimationFileField {
             throw FieldError(e.what());
         }
     }
-    static void copy(const std::shared_ptr<const T>& from, std::shared_ptr<const T>& to, const CopyContext&) { to = from; }
+    static void copy(const std::shared_ptr<const T>& from, std::shared_ptr<const T>& to, const CopyContext&) {
+        to = from;
+    }
 };
 
 }  // namespace engine

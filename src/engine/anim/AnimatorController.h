@@ -31,8 +31,8 @@ struct TransitionCondition {
 struct StateTransition {
     int to = -1;
     std::vector<TransitionCondition> conditions;  // all must hold
-    std::optional<float> exitTime;                 // in plays of the state: 1 = at its end
-    float duration = 0;                            // seconds of cross-fade
+    std::optional<float> exitTime;                // in plays of the state: 1 = at its end
+    float duration = 0;                           // seconds of cross-fade
 };
 
 // A clip with the controller's slot of each of its tracks.

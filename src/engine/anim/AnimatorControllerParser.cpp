@@ -63,7 +63,8 @@ public:
         if (at.Has("anyState"))
             for (const auto& t : at["anyState"].Items()) {
                 layer.fromAnyState.push_back(Transition(t, layer));
-                if (layer.fromAnyState.back().exitTime) t["exitTime"].Fail("transitions from any state have no exit time");
+                if (layer.fromAnyState.back().exitTime)
+                    t["exitTime"].Fail("transitions from any state have no exit time");
             }
         return layer;
     }
@@ -106,7 +107,8 @@ private:
         std::stable_sort(state.blend.begin(), state.blend.end(),
                          [](const BlendMotion& a, const BlendMotion& b) { return a.threshold < b.threshold; });
         for (size_t i = 1; i < state.blend.size(); ++i)
-            if (state.blend[i].threshold == state.blend[i - 1].threshold) at["motions"].Fail("two motions share a threshold");
+            if (state.blend[i].threshold == state.blend[i - 1].threshold)
+                at["motions"].Fail("two motions share a threshold");
     }
 
     int Parameter(const JsonAt& at, ParameterType expected) {
@@ -148,8 +150,12 @@ private:
         } else if (at.Has("int")) {
             at.ExpectObject({"int", "equals", "notEquals", "greater", "less"});
             c.parameter = Parameter(at["int"], ParameterType::Int);
-            Compare(at, {{"equals", Test::Equals}, {"notEquals", Test::NotEquals}, {"greater", Test::Greater},
-                         {"less", Test::Less}}, c);
+            Compare(at,
+                    {{"equals", Test::Equals},
+                     {"notEquals", Test::NotEquals},
+                     {"greater", Test::Greater},
+                     {"less", Test::Less}},
+                    c);
         } else {
             at.Fail("a condition names a \"trigger\", \"bool\", \"float\" or \"int\" parameter");
         }
@@ -157,7 +163,8 @@ private:
     }
 
     // Exactly one of the comparisons a parameter type allows.
-    static void Compare(const JsonAt& at, std::initializer_list<std::pair<const char*, TransitionCondition::Test>> tests,
+    static void Compare(const JsonAt& at,
+                        std::initializer_list<std::pair<const char*, TransitionCondition::Test>> tests,
                         TransitionCondition& c) {
         int found = 0;
         for (const auto& [key, test] : tests)

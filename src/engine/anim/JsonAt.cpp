@@ -28,7 +28,8 @@ JsonAt JsonAt::operator[](std::string_view key) const {
 std::vector<JsonAt> JsonAt::Items() const {
     if (!value_.is_array()) Fail("expected a list, got " + detail::describe(value_));
     std::vector<JsonAt> items;
-    for (size_t i = 0; i < value_.size(); ++i) items.emplace_back(value_[i], file_, where_ + "[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < value_.size(); ++i)
+        items.emplace_back(value_[i], file_, where_ + "[" + std::to_string(i) + "]");
     return items;
 }
 
@@ -54,8 +55,7 @@ bool JsonAt::Bool() const {
 }
 
 std::string JsonAt::String() const {
-    if (!value_.is_string())
-        Fail("expected a text, got " + detail::describe(value_));
+    if (!value_.is_string()) Fail("expected a text, got " + detail::describe(value_));
     return value_.get<std::string>();
 }
 

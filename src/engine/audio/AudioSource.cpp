@@ -29,7 +29,7 @@ ENGINE_REGISTER_COMPONENT(AudioSource, Component) {
 }
 
 void FieldTraits<std::shared_ptr<AudioClip>>::load(std::shared_ptr<AudioClip>& out, const nlohmann::json& j,
-                                                    LoadContext&) {
+                                                   LoadContext&) {
     if (j.is_null()) {
         out = nullptr;
         return;

@@ -38,7 +38,8 @@ AudioSystem::~AudioSystem() {
 std::shared_ptr<AudioClip> AudioSystem::Clip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     const std::filesystem::path relative(path);
-    if (relative.is_absolute() || std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; }))
+    if (relative.is_absolute() ||
+        std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; }))
         throw AudioError("sound " + path + ": content paths are relative to the content folder");
     Application& app = Application::current();
     const DecodedSound sound =

@@ -33,7 +33,7 @@ private:
     using State = VoiceOutput::State;
 
     std::unique_ptr<VoiceOutput> output_;
-    bool paused_ = false;          // by its owner
+    bool paused_ = false;  // by its owner
     bool heldByListener_ = false;
 };
 

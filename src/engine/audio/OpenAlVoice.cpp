@@ -57,10 +57,10 @@ VoiceOutput::State OpenAlVoice::state() const {
     ALint s = AL_STOPPED;
     if (!device_.expired()) alGetSourcei(source_, AL_SOURCE_STATE, &s);
     switch (s) {
-    case AL_INITIAL: return State::Initial;
-    case AL_PLAYING: return State::Playing;
-    case AL_PAUSED: return State::Paused;
-    default: return State::Stopped;
+        case AL_INITIAL: return State::Initial;
+        case AL_PLAYING: return State::Playing;
+        case AL_PAUSED: return State::Paused;
+        default: return State::Stopped;
     }
 }
 

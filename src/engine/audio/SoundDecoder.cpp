@@ -50,9 +50,7 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-long TellMemory(void* source) {
-    return static_cast<long>(static_cast<MemoryFile*>(source)->at);
-}
+long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->at); }
 
 constexpr ov_callbacks kMemoryCallbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
 
@@ -82,21 +80,18 @@ DecodedSound DecodeWav(const std::filesystem::path& file) {
 DecodedSound DecodeVorbis(std::span<const std::uint8_t> bytes) {
     MemoryFile memory{bytes};
     OggVorbis_File file;
-    if (ov_open_callbacks(&memory, &file, nullptr, 0, kMemoryCallbacks) != 0)
-        fail("not a readable OGG Vorbis file");
+    if (ov_open_callbacks(&memory, &file, nullptr, 0, kMemoryCallbacks) != 0) fail("not a readable OGG Vorbis file");
     const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> owned(&file, &ov_clear);
     const vorbis_info* first = ov_info(&file, -1);
     DecodedSound sound{first->channels, static_cast<int>(first->rate), {}};
     char buffer[8192];
     int section = 0;
-    while (const long got = ov_read(&file, buffer, sizeof buffer, std::endian::native == std::endian::big, 2,
-                                    1, &section)) {
+    while (const long got =
+               ov_read(&file, buffer, sizeof buffer, std::endian::native == std::endian::big, 2, 1, &section)) {
         if (got < 0) fail("damaged OGG Vorbis data");
         const vorbis_info* info = ov_info(&file, section);
-        if (info->channels != sound.channels || info->rate != first->rate)
-            fail("streams of different formats chained");
-        const std::size_t start = sound.samples.size(),
-                          count = static_cast<std::size_t>(got) / sizeof(std::int16_t);
+        if (info->channels != sound.channels || info->rate != first->rate) fail("streams of different formats chained");
+        const std::size_t start = sound.samples.size(), count = static_cast<std::size_t>(got) / sizeof(std::int16_t);
         sound.samples.resize(start + count);
         std::memcpy(sound.samples.data() + start, buffer, count * sizeof(std::int16_t));
     }

@@ -99,11 +99,13 @@ void Application::RunFor(double seconds) {
 }
 
 void Application::SetFocus(bool hasFocus) {
-    behaviours_.ForEach([&](Behaviour& b) { Lifecycle::Call(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(hasFocus); }); });
+    behaviours_.ForEach(
+        [&](Behaviour& b) { Lifecycle::Call(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(hasFocus); }); });
 }
 
 void Application::SetPaused(bool paused) {
-    behaviours_.ForEach([&](Behaviour& b) { Lifecycle::Call(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
+    behaviours_.ForEach(
+        [&](Behaviour& b) { Lifecycle::Call(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); }); });
     // The store reaches the disk whenever the game goes to the background.
     if (paused && store_) store_->Save();
 }

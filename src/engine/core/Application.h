@@ -26,7 +26,7 @@ struct AppOptions {
     std::filesystem::path dataDir;     // saved progress, logs
     std::filesystem::path cacheDir;    // downloads worth keeping; empty: the data folder
     bool headless = true;
-    double headlessFrameTime = 1.0 / 60.0;  // the virtual clock's frame
+    double headlessFrameTime = 1.0 / 60.0;               // the virtual clock's frame
     nlohmann::json settings = nlohmann::json::object();  // content/settings.json with --config on top
 };
 

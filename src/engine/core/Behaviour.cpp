@@ -32,7 +32,9 @@ void Behaviour::InvokeRepeating(std::string_view method, float seconds, float re
     Application::current().scheduler().Invoke(*this, std::string(method), seconds, repeatRate);
 }
 
-void Behaviour::CancelInvoke(std::string_view method) { Application::current().scheduler().CancelInvoke(*this, method); }
+void Behaviour::CancelInvoke(std::string_view method) {
+    Application::current().scheduler().CancelInvoke(*this, method);
+}
 
 void Behaviour::CancelInvoke() { Application::current().scheduler().CancelInvokes(*this); }
 

@@ -8,9 +8,9 @@ struct TypeInfo;
 }
 
 // Inside the class body: declares the type's reflection entry points.
-#define ENGINE_COMPONENT(Type)                                                       \
-public:                                                                              \
-    static const ::engine::TypeInfo& StaticType();                                   \
-    const ::engine::TypeInfo& typeInfo() const override { return StaticType(); }     \
-                                                                                     \
+#define ENGINE_COMPONENT(Type) \
+public: \
+    static const ::engine::TypeInfo& StaticType(); \
+    const ::engine::TypeInfo& typeInfo() const override { return StaticType(); } \
+\
 private:

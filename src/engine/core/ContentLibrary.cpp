@@ -18,7 +18,7 @@ namespace {
 // Far deeper than any scene needs, far shallower than the loader's recursion could bear.
 constexpr int kMaxDepth = 64;
 
-const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position",
+const std::vector<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",   "position",
                                               "rotation", "scale", "components", "children", "include"};
 const std::vector<std::string> kIncludeKeys = {"include", "name", "active", "position", "rotation", "scale", "set"};
 
@@ -29,17 +29,17 @@ public:
     void Follow(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
         using Event = nlohmann::json::parse_event_t;
         switch (event) {
-        case Event::object_start: frames_.push_back({false, {}, 0}); break;
-        case Event::array_start: frames_.push_back({true, {}, 0}); break;
-        case Event::key:
-            if (!frames_.empty()) frames_.back().key = parsed.get<std::string>();
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            if (!frames_.empty()) frames_.pop_back();
-            ValueDone();
-            break;
-        case Event::value: ValueDone(); break;
+            case Event::object_start: frames_.push_back({false, {}, 0}); break;
+            case Event::array_start: frames_.push_back({true, {}, 0}); break;
+            case Event::key:
+                if (!frames_.empty()) frames_.back().key = parsed.get<std::string>();
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                if (!frames_.empty()) frames_.pop_back();
+                ValueDone();
+                break;
+            case Event::value: ValueDone(); break;
         }
     }
     std::string Path() const {
@@ -127,7 +127,8 @@ std::vector<std::string> ContentLibrary::BuildOrder() {
     return names;
 }
 
-ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::string& file, const std::string& parentPath) {
+ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::string& file,
+                                       const std::string& parentPath) {
     if (!j.is_object()) throw ContentError(file, parentPath, "", "expected an object, got " + detail::describe(j));
     ObjectSpec spec;
     spec.file = file;
@@ -156,7 +157,9 @@ ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::strin
 
     for (const auto& [key, value] : j.items())
         if (!contains(kObjectKeys, key)) throw ContentError(file, path, key, "unknown object key");
-    if (!j.contains("name")) throw ContentError(file, parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)", "name", "every object needs a name");
+    if (!j.contains("name"))
+        throw ContentError(file, parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)", "name",
+                           "every object needs a name");
     if (j.contains("tag")) spec.tag = readValue<std::string>(j["tag"], file, path, "tag");
     if (j.contains("layer")) {
         spec.layer = readValue<int>(j["layer"], file, path, "layer");
@@ -176,7 +179,8 @@ ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::strin
             const std::string typeName = c["type"].get<std::string>();
             const TypeInfo* type = TypeRegistry::Find(typeName);
             if (!type) throw ContentError(file, path, typeName, "unknown component type");
-            if (!type->create) throw ContentError(file, path, typeName, "this component type cannot be placed in content");
+            if (!type->create)
+                throw ContentError(file, path, typeName, "this component type cannot be placed in content");
             ObjectSpec::ComponentSpec component{type, true, {}};
             for (const auto& [key, value] : c.items()) {
                 if (key == "type") continue;
@@ -185,7 +189,8 @@ ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::strin
                     continue;
                 }
                 const FieldInfo* field = type->findField(key);
-                if (!field) throw ContentError(file, path, std::string(typeName).append(".").append(key), "unknown field");
+                if (!field)
+                    throw ContentError(file, path, std::string(typeName).append(".").append(key), "unknown field");
                 component.fields.emplace_back(field, value);
             }
             spec.components.push_back(std::move(component));
@@ -228,8 +233,9 @@ std::vector<ObjectSpec::FieldOverride> ContentLibrary::ParseFieldOverrides(const
                 throw ContentError(file, path, where, "no child \"" + o.childPath + "\" in " + included.file);
             target = &*child;
         }
-        const auto component = std::find_if(target->components.begin(), target->components.end(),
-                                            [&](const ObjectSpec::ComponentSpec& c) { return c.type->name == typeName; });
+        const auto component =
+            std::find_if(target->components.begin(), target->components.end(),
+                         [&](const ObjectSpec::ComponentSpec& c) { return c.type->name == typeName; });
         if (component == target->components.end())
             throw ContentError(file, path, where, "the included object has no " + typeName + " component");
         o.type = component->type;

@@ -76,7 +76,8 @@ private:
     void AppendSharedRoots(const std::string& relativePath, std::vector<ObjectSpec>& roots);
     std::shared_ptr<const ObjectSpec> FileSpec(const std::string& relativePath);
     ObjectSpec ParseObject(const nlohmann::json& j, const std::string& file, const std::string& path);
-    static std::vector<ObjectSpec::FieldOverride> ParseFieldOverrides(const nlohmann::json& set, const ObjectSpec& included,
+    static std::vector<ObjectSpec::FieldOverride> ParseFieldOverrides(const nlohmann::json& set,
+                                                                      const ObjectSpec& included,
                                                                       const std::string& file, const std::string& path);
     static void ApplyFieldOverrides(const ObjectSpec& include, GameObject& object, LoadContext& ctx);
     GameObject* Build(const ObjectSpec& spec, Scene& scene, GameObject* parent, LoadContext& ctx,

@@ -52,7 +52,6 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     return raw;
 }
 
-
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (nameOrPath.find('/') == std::string_view::npos)
         return Application::current().scenes().FindActive([&](GameObject& o) { return o.name == nameOrPath; });

@@ -11,7 +11,8 @@ namespace engine {
 
 std::string ObjectPath(const GameObject& object) {
     std::string path = object.name;
-    for (const Transform* t = object.transform()->parent(); t; t = t->parent()) path.insert(0, t->gameObject()->name + "/");
+    for (const Transform* t = object.transform()->parent(); t; t = t->parent())
+        path.insert(0, t->gameObject()->name + "/");
     return path;
 }
 
@@ -65,7 +66,8 @@ void Lifecycle::Deactivated(GameObject& object) {
     }
     const std::vector<Transform*> children = object.transform()->children();
     for (Transform* child : children)
-        if (child->parent() == object.transform() && child->gameObject()->activeSelf_) Deactivated(*child->gameObject());
+        if (child->parent() == object.transform() && child->gameObject()->activeSelf_)
+            Deactivated(*child->gameObject());
 }
 
 void Lifecycle::ComponentEnabled(Component& component) {

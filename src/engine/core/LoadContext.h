@@ -22,11 +22,11 @@ struct ReferenceScope {
 // references that can only be resolved once the whole tree exists.
 class LoadContext {
 public:
-    std::string file;        // content file being read
-    std::string objectPath;  // "Root/Child" of the object being read
-    std::string field;       // "Type.field" being read
-    ReferenceScope* scope = nullptr;       // the file being read
-    ReferenceScope* outermost = nullptr;   // the scene: paths starting with '/'
+    std::string file;                     // content file being read
+    std::string objectPath;               // "Root/Child" of the object being read
+    std::string field;                    // "Type.field" being read
+    ReferenceScope* scope = nullptr;      // the file being read
+    ReferenceScope* outermost = nullptr;  // the scene: paths starting with '/'
 
     // Resolves a path once the tree is complete. The callback throws
     // FieldError when the object found does not fit.

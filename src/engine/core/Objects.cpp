@@ -75,7 +75,8 @@ void Destroy(GameObject* object, float delay) {
 
 void Destroy(Component* component, float delay) {
     if (!component) return;
-    if (component == component->gameObject()->transform()) throw std::invalid_argument("a Transform cannot be destroyed alone");
+    if (component == component->gameObject()->transform())
+        throw std::invalid_argument("a Transform cannot be destroyed alone");
     Application& app = Application::current();
     app.scenes().MarkForDestroy(*component, app.time().time + delay);
 }

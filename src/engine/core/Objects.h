@@ -14,9 +14,7 @@ namespace engine {
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 template <class T>
-T* Instantiate(const T& originalComponent, Transform* parent = nullptr)
-    requires std::is_base_of_v<Component, T>
-{
+T* Instantiate(const T& originalComponent, Transform* parent = nullptr) requires std::is_base_of_v<Component, T> {
     const GameObject& source = *originalComponent.gameObject();
     GameObject* copy = Instantiate(source, parent);
     // The same component on the copy: same position among the object's components.

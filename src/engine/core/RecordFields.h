@@ -14,7 +14,9 @@ template <class S>
 struct RecordFields;
 
 template <class S>
-concept ContentRecord = requires { RecordFields<S>::list(); };
+concept ContentRecord = requires {
+    RecordFields<S>::list();
+};
 
 template <ContentRecord S>
 struct FieldTraits<S, void> {

@@ -69,7 +69,8 @@ bool CallMethod(Component& target, std::string_view method, const MethodArg& arg
         spdlog::error("{} on '{}' has no method {}", target.typeInfo().name, ObjectPath(*target.gameObject()), method);
         return false;
     }
-    const bool fits = (m->arg == MethodInfo::Arg::None) || (m->arg == MethodInfo::Arg::Bool && std::holds_alternative<bool>(arg)) ||
+    const bool fits = (m->arg == MethodInfo::Arg::None) ||
+                      (m->arg == MethodInfo::Arg::Bool && std::holds_alternative<bool>(arg)) ||
                       (m->arg == MethodInfo::Arg::Int && std::holds_alternative<int>(arg)) ||
                       (m->arg == MethodInfo::Arg::Float && std::holds_alternative<float>(arg)) ||
                       (m->arg == MethodInfo::Arg::String && std::holds_alternative<std::string>(arg));
@@ -149,8 +150,8 @@ void checkBounds(double value, const Bounds& bounds) {
 
 std::vector<float> jsonFloats(const nlohmann::json& value, size_t minCount, size_t maxCount) {
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount) {
-        const std::string count =
-            minCount == maxCount ? std::to_string(minCount) : std::to_string(minCount) + " to " + std::to_string(maxCount);
+        const std::string count = minCount == maxCount ? std::to_string(minCount)
+                                                       : std::to_string(minCount) + " to " + std::to_string(maxCount);
         throw FieldError("expected a list of " + count + " numbers, got " + describe(value));
     }
     std::vector<float> out;
@@ -161,10 +162,12 @@ std::vector<float> jsonFloats(const nlohmann::json& value, size_t minCount, size
 Color jsonColor(const nlohmann::json& value) {
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
-        const bool hex = text.size() > 1 && text[0] == '#' &&
-                         std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+        const bool hex = text.size() > 1 && text[0] == '#' && std::all_of(text.begin() + 1, text.end(), [](char c) {
+                             return std::isxdigit(static_cast<unsigned char>(c));
+                         });
         if (hex && (text.size() == 7 || text.size() == 9))
-            return Color::FromHex(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)), text.size() == 9);
+            return Color::FromHex(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)),
+                                  text.size() == 9);
         throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + text + "\"");
     }
     const auto v = jsonFloats(value, 3, 4);

@@ -25,7 +25,8 @@ struct FieldError : std::runtime_error {
 
 // A component's fields that disagree with each other, found once all of them are loaded.
 struct FieldsDisagree : FieldError {
-    FieldsDisagree(std::string fieldName, const std::string& message) : FieldError(message), field(std::move(fieldName)) {}
+    FieldsDisagree(std::string fieldName, const std::string& message)
+        : FieldError(message), field(std::move(fieldName)) {}
     std::string field;
 };
 
@@ -52,8 +53,8 @@ struct TypeInfo {
     std::string name;
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
-    std::vector<FieldInfo> fields;                        // including inherited ones
-    std::vector<MethodInfo> methods;                      // including inherited ones
+    std::vector<FieldInfo> fields;                       // including inherited ones
+    std::vector<MethodInfo> methods;                     // including inherited ones
     // Run on a component built from content once its fields are loaded; they throw FieldsDisagree.
     std::vector<std::function<void(const Component&)>> checks;  // including inherited ones
 

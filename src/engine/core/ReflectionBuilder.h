@@ -133,7 +133,8 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
                     return;
                 }
             std::string known;
-            for (const auto& [name, value] : EnumNames<E>::values) known += (known.empty() ? "" : ", ") + std::string(name);
+            for (const auto& [name, value] : EnumNames<E>::values)
+                known += (known.empty() ? "" : ", ") + std::string(name);
             throw FieldError("unknown value \"" + text + "\" (one of: " + known + ")");
         }
         if (j.is_number_integer()) {
@@ -213,8 +214,7 @@ bool unwired(const Ref<T>& reference) {
 }
 template <class T>
 bool unwired(const std::vector<Ref<T>>& references) {
-    return references.empty() ||
-           std::any_of(references.begin(), references.end(), [](const Ref<T>& r) { return !r; });
+    return references.empty() || std::any_of(references.begin(), references.end(), [](const Ref<T>& r) { return !r; });
 }
 }  // namespace detail
 
@@ -303,12 +303,9 @@ public:
                    [fn](Component& c, const MethodArg& a) { (static_cast<C&>(c).*fn)(std::get<float>(a)); });
     }
     template <class Owner, class S>
-    TypeBuilder& method(std::string name, void (Owner::*fn)(S))
-        requires std::is_convertible_v<const std::string&, S>
-    {
-        return add(std::move(name), MethodInfo::Arg::String, [fn](Component& c, const MethodArg& a) {
-            (static_cast<C&>(c).*fn)(std::get<std::string>(a));
-        });
+    TypeBuilder& method(std::string name, void (Owner::*fn)(S)) requires std::is_convertible_v<const std::string&, S> {
+        return add(std::move(name), MethodInfo::Arg::String,
+                   [fn](Component& c, const MethodArg& a) { (static_cast<C&>(c).*fn)(std::get<std::string>(a)); });
     }
 
     static TypeInfo Build(std::string name, const TypeInfo* base, void (*reflect)(TypeBuilder&)) {
@@ -330,7 +327,8 @@ public:
 private:
     // The field just declared under that name.
     FieldInfo& declared(const std::string& name) {
-        return *std::find_if(info_.fields.begin(), info_.fields.end(), [&](const FieldInfo& f) { return f.name == name; });
+        return *std::find_if(info_.fields.begin(), info_.fields.end(),
+                             [&](const FieldInfo& f) { return f.name == name; });
     }
     template <class Item>
     static void replace(std::vector<Item>& items, Item item) {
@@ -351,19 +349,18 @@ private:
 
 }  // namespace engine
 
-
 // In one .cpp: registers the type and opens the body that declares its fields
 // and methods through `t`.
 #define ENGINE_REGISTER_COMPONENT(Type, Base) ENGINE_REGISTER_COMPONENT_AS(Type, Base, #Type)
 
 // The same, for a class whose name in content differs from its C++ name
 // (engine::UIImage is "Image" in scenes).
-#define ENGINE_REGISTER_COMPONENT_AS(Type, Base, ContentName)                                     \
-    static void Type##_reflect(::engine::TypeBuilder<Type>& t);                                   \
-    const ::engine::TypeInfo& Type::StaticType() {                                                \
-        static const ::engine::TypeInfo info =                                                    \
+#define ENGINE_REGISTER_COMPONENT_AS(Type, Base, ContentName) \
+    static void Type##_reflect(::engine::TypeBuilder<Type>& t); \
+    const ::engine::TypeInfo& Type::StaticType() { \
+        static const ::engine::TypeInfo info = \
             ::engine::TypeBuilder<Type>::Build(ContentName, &Base::StaticType(), &Type##_reflect); \
-        return info;                                                                              \
-    }                                                                                             \
+        return info; \
+    } \
     [[maybe_unused]] static const bool Type##_registered = ::engine::TypeRegistry::Add(Type::StaticType()); \
     static void Type##_reflect([[maybe_unused]] ::engine::TypeBuilder<Type>& t)

@@ -11,9 +11,9 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { NextFrame, GameTime, RealTime, Condition, Routine };
     Kind kind = Kind::NextFrame;
-    double until = 0.0;              // GameTime / RealTime deadline
-    long long afterFrame = 0;        // NextFrame: resume in a later frame than this
-    std::function<bool()> condition;  // Condition
+    double until = 0.0;                     // GameTime / RealTime deadline
+    long long afterFrame = 0;               // NextFrame: resume in a later frame than this
+    std::function<bool()> condition;        // Condition
     std::weak_ptr<const bool> routineDone;  // Routine: finished flag of the awaited routine
 };
 
@@ -107,9 +107,7 @@ struct NextFrame {
 };
 struct WaitUntil {
     std::function<bool()> condition;
-    detail::WaitAwaiter operator co_await() const {
-        return {{RoutineWait::Kind::Condition, 0.0, 0, condition, {}}};
-    }
+    detail::WaitAwaiter operator co_await() const { return {{RoutineWait::Kind::Condition, 0.0, 0, condition, {}}}; }
 };
 inline detail::WaitAwaiter operator co_await(const RoutineHandle& other) {
     return {{RoutineWait::Kind::Routine, 0.0, 0, {}, other.doneFlag()}};

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex, bool live) : name_(std::move(name)), buildIndex_(buildIndex), live_(live) {}
+Scene::Scene(std::string name, int buildIndex, bool live)
+    : name_(std::move(name)), buildIndex_(buildIndex), live_(live) {}
 
 Scene::~Scene() = default;
 

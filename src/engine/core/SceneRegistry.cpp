@@ -36,7 +36,9 @@ Scene* SceneRegistry::Find(std::string_view name) {
     return nullptr;
 }
 
-void SceneRegistry::RequestLoad(std::string name, bool additive) { requests_.push_back({std::move(name), additive, false}); }
+void SceneRegistry::RequestLoad(std::string name, bool additive) {
+    requests_.push_back({std::move(name), additive, false});
+}
 
 void SceneRegistry::RequestUnload(std::string name) { requests_.push_back({std::move(name), false, true}); }
 

@@ -24,8 +24,8 @@ public:
 
 // The state behind Time, owned by the Application.
 struct TimeState {
-    double time = 0.0;           // scaled game clock
-    double fixedTime = 0.0;      // scaled clock of the fixed steps
+    double time = 0.0;       // scaled game clock
+    double fixedTime = 0.0;  // scaled clock of the fixed steps
     double unscaledTime = 0.0;
     double realtime = 0.0;       // since start-up; virtual in headless runs
     double levelLoadTime = 0.0;  // game clock when the current scene loaded

@@ -16,8 +16,6 @@ inline ByteView asBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-inline std::string asText(ByteView bytes) {
-    return {bytes.begin(), bytes.end()};
-}
+inline std::string asText(ByteView bytes) { return {bytes.begin(), bytes.end()}; }
 
 }  // namespace engine::crypto

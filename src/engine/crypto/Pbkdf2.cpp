@@ -14,9 +14,9 @@ Bytes pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, std::size
     if (password.size() > INT_MAX || salt.size() > INT_MAX) throw CryptoError("PBKDF2 input too long");
 
     Bytes key(keyLength);
-    const int ok = PKCS5_PBKDF2_HMAC(
-        reinterpret_cast<const char*>(password.data()), static_cast<int>(password.size()), salt.data(),
-        static_cast<int>(salt.size()), iterations, EVP_sha1(), static_cast<int>(keyLength), key.data());
+    const int ok = PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password.data()), static_cast<int>(password.size()),
+                                     salt.data(), static_cast<int>(salt.size()), iterations, EVP_sha1(),
+                                     static_cast<int>(keyLength), key.data());
     if (ok != 1) throw CryptoError("PBKDF2 key derivation failed");
     return key;
 }

@@ -23,8 +23,7 @@ Bytes pkcs7Pad(ByteView data, std::size_t blockSize) {
 
 Bytes pkcs7Unpad(ByteView data, std::size_t blockSize) {
     requireBlockSize(blockSize);
-    if (data.empty() || data.size() % blockSize != 0)
-        throw CryptoError("padded data must be one or more whole blocks");
+    if (data.empty() || data.size() % blockSize != 0) throw CryptoError("padded data must be one or more whole blocks");
     const std::size_t count = data.back();
     const bool valid = count >= 1 && count <= blockSize &&
                        std::all_of(data.end() - static_cast<std::ptrdiff_t>(count), data.end(),

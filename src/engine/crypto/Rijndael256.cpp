@@ -135,8 +135,7 @@ Rijndael256::Rijndael256(ByteView key) {
         } else if (keyWords > 6 && word % keyWords == 4) {
             for (std::uint8_t& b : temp) b = kSbox[b];
         }
-        for (std::size_t i = 0; i < 4; ++i)
-            schedule_[4 * word + i] = schedule_[4 * (word - keyWords) + i] ^ temp[i];
+        for (std::size_t i = 0; i < 4; ++i) schedule_[4 * word + i] = schedule_[4 * (word - keyWords) + i] ^ temp[i];
     }
 }
 

@@ -11,7 +11,7 @@ namespace engine::crypto {
 // Rijndael with a 256-bit block (twice the AES block, which no maintained library offers) and a
 // 128, 192 or 256-bit key. One block at a time; modes of operation live elsewhere.
 class Rijndael256 {
-  public:
+public:
     static constexpr std::size_t kBlockSize = 32;
     using Block = std::array<std::uint8_t, kBlockSize>;
 
@@ -21,7 +21,7 @@ class Rijndael256 {
     Block encryptBlock(const Block& plain) const;
     Block decryptBlock(const Block& encrypted) const;
 
-  private:
+private:
     // The round count follows the larger of block and key, so the 256-bit block always needs 14.
     static constexpr std::size_t kRounds = 14;
 

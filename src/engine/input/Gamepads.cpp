@@ -18,6 +18,8 @@ constexpr float kStickDeadZone = 0.2f;
 constexpr float kAxisPress = 0.5f;
 constexpr float kAxisRelease = 0.35f;
 
+// Four names a row, as SDL numbers the buttons.
+// clang-format off
 constexpr std::array<std::string_view, 20> kKeyNames = {
     "Pad A",          "Pad B",           "Pad X",           "Pad Y",
     "Pad Back",       "Pad Start",       "Pad Left Shoulder", "Pad Right Shoulder",
@@ -25,6 +27,7 @@ constexpr std::array<std::string_view, 20> kKeyNames = {
     "Pad Left",       "Pad Right",       "Pad Left Trigger", "Pad Right Trigger",
     "Pad Stick Left", "Pad Stick Right", "Pad Stick Up",    "Pad Stick Down",
 };
+// clang-format on
 
 const char* KeyOf(Uint8 button) {
     switch (button) {
@@ -64,13 +67,9 @@ void PushKey(std::string_view key, bool down) {
 Gamepads::Gamepads() = default;
 Gamepads::~Gamepads() = default;
 
-void Gamepads::Close::operator()(_SDL_GameController* controller) const {
-    SDL_GameControllerClose(controller);
-}
+void Gamepads::Close::operator()(_SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
 
-std::span<const std::string_view> Gamepads::KeyNames() {
-    return kKeyNames;
-}
+std::span<const std::string_view> Gamepads::KeyNames() { return kKeyNames; }
 
 bool Gamepads::IsPadKey(std::string_view name) {
     return std::find(kKeyNames.begin(), kKeyNames.end(), name) != kKeyNames.end();
@@ -116,8 +115,7 @@ bool Gamepads::Handle(const SDL_Event& event) {
         case SDL_CONTROLLERDEVICEREMOVED: {
             const auto before = open_.size();
             std::erase_if(open_, [&](const auto& controller) {
-                return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get())) ==
-                       event.cdevice.which;
+                return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get())) == event.cdevice.which;
             });
             if (open_.size() != before) spdlog::info("gamepad disconnected");
             // Whatever the pad held is let go, or a pulled cable would hold the throttle open.
@@ -143,8 +141,7 @@ bool Gamepads::Handle(const SDL_Event& event) {
             }
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -18,7 +18,7 @@ namespace engine {
 // (Escape); the left stick's x is also the tilt. The window owns SDL's event loop (with
 // SDL_INIT_GAMECONTROLLER) and hands every event it polls to Handle.
 class Gamepads {
-  public:
+public:
     Gamepads();
     ~Gamepads();
     Gamepads(const Gamepads&) = delete;
@@ -34,7 +34,7 @@ class Gamepads {
     static std::span<const std::string_view> KeyNames();
     static bool IsPadKey(std::string_view name);
 
-  private:
+private:
     struct Close {
         void operator()(_SDL_GameController* controller) const;
     };

@@ -13,12 +13,10 @@ namespace {
 // The common engines' mouse sensitivity: a tenth of a unit per pixel.
 constexpr float kMouseAxisScale = 0.1f;
 
-const InputState& state() {
-    return InputSystem::Of(Application::current()).state();
-}
+const InputState& state() { return InputSystem::Of(Application::current()).state(); }
 
-float KeyAxis(const InputState& s, std::string_view negative, std::string_view negativeAlt,
-              std::string_view positive, std::string_view positiveAlt) {
+float KeyAxis(const InputState& s, std::string_view negative, std::string_view negativeAlt, std::string_view positive,
+              std::string_view positiveAlt) {
     const bool minus = s.key(negative) || s.key(negativeAlt);
     const bool plus = s.key(positive) || s.key(positiveAlt);
     return (plus ? 1.0f : 0.0f) - (minus ? 1.0f : 0.0f);
@@ -26,44 +24,20 @@ float KeyAxis(const InputState& s, std::string_view negative, std::string_view n
 
 }  // namespace
 
-bool Input::GetKey(std::string_view name) {
-    return state().key(name);
-}
-bool Input::GetKeyDown(std::string_view name) {
-    return state().keyDown(name);
-}
-bool Input::GetKeyUp(std::string_view name) {
-    return state().keyUp(name);
-}
-const std::vector<std::string>& Input::keysPressed() {
-    return state().keysPressed();
-}
-bool Input::touchInUse() {
-    return state().touchInUse();
-}
-bool Input::anyKey() {
-    return state().anyKey();
-}
+bool Input::GetKey(std::string_view name) { return state().key(name); }
+bool Input::GetKeyDown(std::string_view name) { return state().keyDown(name); }
+bool Input::GetKeyUp(std::string_view name) { return state().keyUp(name); }
+const std::vector<std::string>& Input::keysPressed() { return state().keysPressed(); }
+bool Input::touchInUse() { return state().touchInUse(); }
+bool Input::anyKey() { return state().anyKey(); }
 
-bool Input::GetMouseButton(int button) {
-    return state().mouseButton(button);
-}
-bool Input::GetMouseButtonDown(int button) {
-    return state().mouseButtonDown(button);
-}
-bool Input::GetMouseButtonUp(int button) {
-    return state().mouseButtonUp(button);
-}
-Vector3 Input::mousePosition() {
-    return state().mousePosition();
-}
-Vector2 Input::mouseScrollDelta() {
-    return {0.0f, state().wheelDelta()};
-}
+bool Input::GetMouseButton(int button) { return state().mouseButton(button); }
+bool Input::GetMouseButtonDown(int button) { return state().mouseButtonDown(button); }
+bool Input::GetMouseButtonUp(int button) { return state().mouseButtonUp(button); }
+Vector3 Input::mousePosition() { return state().mousePosition(); }
+Vector2 Input::mouseScrollDelta() { return {0.0f, state().wheelDelta()}; }
 
-int Input::touchCount() {
-    return static_cast<int>(state().touches().size());
-}
+int Input::touchCount() { return static_cast<int>(state().touches().size()); }
 
 Touch Input::GetTouch(int index) {
     const auto& touches = state().touches();
@@ -83,8 +57,6 @@ float Input::GetAxis(std::string_view name) {
     throw std::invalid_argument("no input axis named \"" + std::string(name) + "\"");
 }
 
-Vector3 Input::acceleration() {
-    return {state().tilt(), 0.0f, 0.0f};
-}
+Vector3 Input::acceleration() { return {state().tilt(), 0.0f, 0.0f}; }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // What game code reads of the player's input this frame. Positions are pixels
 // with the origin at the bottom left of the window, y up.
 class Input {
-  public:
+public:
     // Key names are SDL's: "Left", "Right", "Up", "Down", "Space", "Escape", "P", "Q" ...
     // (any case). Escape is also the phone's back key.
     static bool GetKey(std::string_view name);

@@ -14,9 +14,7 @@ namespace engine {
 
 namespace {
 
-const char* DeviceKey(InputDevice device) {
-    return device == InputDevice::Keyboard ? "keys" : "pad";
-}
+const char* DeviceKey(InputDevice device) { return device == InputDevice::Keyboard ? "keys" : "pad"; }
 
 BindingTable TableFrom(const SettingsReader& table, InputDevice device) {
     BindingTable out;
@@ -24,9 +22,9 @@ BindingTable TableFrom(const SettingsReader& table, InputDevice device) {
         std::vector<std::string> names = table.TextList(action);
         if (names.size() > kBindingSlots) table.Fail(action, "expected at most two key names");
         for (const std::string& name : names) {
-            const bool known = device == InputDevice::Gamepad ? Gamepads::IsPadKey(name)
-                                                              : !Gamepads::IsPadKey(name) &&
-                                                                    SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+            const bool known = device == InputDevice::Gamepad
+                                   ? Gamepads::IsPadKey(name)
+                                   : !Gamepads::IsPadKey(name) && SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
             if (!known)
                 table.Fail(action, device == InputDevice::Gamepad ? "expected gamepad names (\"Pad A\", ...)"
                                                                   : "expected keyboard key names (\"Up\", \"W\", ...)");
@@ -95,8 +93,6 @@ void InputBindings::Bind(std::string_view action, size_t slot, const std::string
     UserSettings::Of(app_).Set(std::string("controls.") + DeviceKey(device) + "." + std::string(action), names);
 }
 
-void InputBindings::ResetToDefaults() {
-    UserSettings::Of(app_).Reset("controls");
-}
+void InputBindings::ResetToDefaults() { UserSettings::Of(app_).Reset("controls"); }
 
 }  // namespace engine

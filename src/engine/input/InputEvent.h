@@ -25,11 +25,11 @@ struct InputEvent {
 
 // Producers push from anywhere; the input system drains once per frame.
 class InputEvents {
-  public:
+public:
     static void Push(InputEvent event);
     static std::vector<InputEvent> Drain();
 
-  private:
+private:
     static std::mutex mutex_;
     static std::vector<InputEvent> queue_;
 };

@@ -54,7 +54,7 @@ double Number(std::string_view token, std::string_view what) {
 
 // Builds the steps line by line and remembers which touches are held.
 class Parser {
-  public:
+public:
     InputScript Parse(std::string_view text) {
         InputScript script;
         int lineNumber = 0;
@@ -78,7 +78,7 @@ class Parser {
         return script;
     }
 
-  private:
+private:
     std::optional<InputScriptStep> ParseLine(const std::vector<std::string_view>& tokens) {
         if (tokens.empty()) return std::nullopt;
         InputScriptStep step;
@@ -124,8 +124,7 @@ class Parser {
 
     static void Expect(const std::vector<std::string_view>& args, size_t count, std::string_view verb,
                        std::string_view what) {
-        if (args.size() > count)
-            throw LineError{fmt::format("unexpected \"{}\" after {}", Excerpt(args[count]), verb)};
+        if (args.size() > count) throw LineError{fmt::format("unexpected \"{}\" after {}", Excerpt(args[count]), verb)};
         if (args.size() < count) throw LineError{fmt::format("{} needs {}", verb, what)};
     }
 
@@ -199,8 +198,7 @@ class Parser {
         });
     }
 
-    void ParsePointer(std::string_view verb, const std::vector<std::string_view>& args,
-                      InputScriptStep& step) {
+    void ParsePointer(std::string_view verb, const std::vector<std::string_view>& args, InputScriptStep& step) {
         Expect(args, 2, verb, "a point X Y");
         const Vector2 point = Point(args[0], args[1]);
         step.point = point;
@@ -247,9 +245,7 @@ class Parser {
 
 }  // namespace
 
-InputScript ParseInputScript(std::string_view text) {
-    return Parser().Parse(text);
-}
+InputScript ParseInputScript(std::string_view text) { return Parser().Parse(text); }
 
 InputScript LoadInputScript(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -29,10 +29,10 @@ struct InputScriptStep {
     double time = 0.0;  // seconds since start-up
     int line = 0;
     Action action = Action::KeyPress;
-    std::string key;  // SDL's key name
-    int pointer = 0;  // touch id of the pointer actions
-    Vector2 point;    // in the 1280x720 reference screen, origin top left
-    Vector2 end;      // where a drag ends
+    std::string key;        // SDL's key name
+    int pointer = 0;        // touch id of the pointer actions
+    Vector2 point;          // in the 1280x720 reference screen, origin top left
+    Vector2 end;            // where a drag ends
     double duration = 0.0;  // of a drag, seconds
     std::string target;     // the UI object a TapObject taps, by name or path
 };

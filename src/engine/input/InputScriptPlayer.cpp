@@ -55,13 +55,9 @@ void InputScriptPlayer::Feed(double now, InputState& state, Application& app, co
         const InputScriptStep& step = script_.steps[next_++];
         switch (step.action) {
             case Action::FocusLost:
-            case Action::FocusGained:
-                app.SetFocus(step.action == Action::FocusGained);
-                break;
+            case Action::FocusGained: app.SetFocus(step.action == Action::FocusGained); break;
             case Action::Pause:
-            case Action::Resume:
-                app.SetPaused(step.action == Action::Pause);
-                break;
+            case Action::Resume: app.SetPaused(step.action == Action::Pause); break;
             case Action::KeyDown:
             case Action::KeyUp:
             case Action::KeyPress:

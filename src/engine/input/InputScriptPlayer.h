@@ -21,7 +21,7 @@ using TapTargetFinder = std::function<Vector2(const std::string& nameOrPath)>;
 // whose time since start-up has reached the step's time; a drag moves its finger
 // in every frame until it ends.
 class InputScriptPlayer {
-  public:
+public:
     explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
     // Applies the steps due at `now`; focus and pause steps go to the application. A tap on an
@@ -29,7 +29,7 @@ class InputScriptPlayer {
     void Feed(double now, InputState& state, Application& app, const TapTargetFinder& findTarget);
     bool finished() const { return next_ >= script_.steps.size() && drags_.empty(); }
 
-  private:
+private:
     void MoveDrags(double now, InputState& state);
 
     InputScript script_;

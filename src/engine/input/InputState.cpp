@@ -67,8 +67,7 @@ void InputState::Apply(const InputEvent& event, int screenHeight) {
 std::string InputState::Identity(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::KeyDown:
-        case InputEvent::Type::KeyUp:
-            return "key " + Lower(event.key);
+        case InputEvent::Type::KeyUp: return "key " + Lower(event.key);
         case InputEvent::Type::PointerDown:
         case InputEvent::Type::PointerUp:
             return event.pointer == 0 ? "mouse " + std::to_string(MouseButtonOf(event))
@@ -76,8 +75,7 @@ std::string InputState::Identity(const InputEvent& event) {
         case InputEvent::Type::PointerMove:
             // The mouse may always move; a finger's moves keep their place behind its waiting presses.
             return event.pointer == 0 ? std::string() : "touch " + std::to_string(event.pointer);
-        default:
-            return {};
+        default: return {};
     }
 }
 
@@ -114,9 +112,7 @@ void InputState::Process(const InputEvent& event) {
             wheelDelta_ += event.value;
             wheelTilt_ = Mathf::Clamp(wheelTilt_ + event.value * kWheelTiltStep, -1.0f, 1.0f);
             break;
-        case InputEvent::Type::Tilt:
-            deviceTilt_ = Mathf::Clamp(event.value, -1.0f, 1.0f);
-            break;
+        case InputEvent::Type::Tilt: deviceTilt_ = Mathf::Clamp(event.value, -1.0f, 1.0f); break;
     }
     if (changed) changed_.insert(identity);
 }
@@ -155,8 +151,7 @@ void InputState::MoveMouse(Vector2 position) {
 
 int InputState::FindFinger(int pointer) const {
     for (size_t i = 0; i < touchPointers_.size(); ++i)
-        if (touchPointers_[i] == pointer && touches_[i].phase != TouchPhase::Ended)
-            return static_cast<int>(i);
+        if (touchPointers_[i] == pointer && touches_[i].phase != TouchPhase::Ended) return static_cast<int>(i);
     return -1;
 }
 
@@ -204,9 +199,7 @@ bool InputState::ProcessTouch(const InputEvent& event) {
     }
 }
 
-void InputState::UpdatePrimaryButton() {
-    primary_.Set(mouseButtons_[0].held || primaryFinger_ >= 0);
-}
+void InputState::UpdatePrimaryButton() { primary_.Set(mouseButtons_[0].held || primaryFinger_ >= 0); }
 
 bool InputState::key(std::string_view name) const {
     auto it = keys_.find(Lower(name));
@@ -225,8 +218,7 @@ bool InputState::keyUp(std::string_view name) const {
 
 bool InputState::anyKey() const {
     return std::any_of(keys_.begin(), keys_.end(), [](const auto& k) { return k.second.held; }) ||
-           std::any_of(std::begin(mouseButtons_), std::end(mouseButtons_),
-                       [](const Button& b) { return b.held; });
+           std::any_of(std::begin(mouseButtons_), std::end(mouseButtons_), [](const Button& b) { return b.held; });
 }
 
 const InputState::Button* InputState::MouseButton(int button) const {
@@ -267,14 +259,10 @@ float InputState::tilt() const {
     const bool back = key("q"), forward = key("e");
     const float keys = (forward ? 1.0f : 0.0f) - (back ? 1.0f : 0.0f);
     switch (tiltSource_) {
-        case TiltSource::Keys:
-            return keys;
-        case TiltSource::Wheel:
-            return wheelTilt_;
-        case TiltSource::Device:
-            return deviceTilt_;
-        case TiltSource::Auto:
-            break;
+        case TiltSource::Keys: return keys;
+        case TiltSource::Wheel: return wheelTilt_;
+        case TiltSource::Device: return deviceTilt_;
+        case TiltSource::Auto: break;
     }
     if (back || forward) return keys;
     return deviceTilt_ != 0.0f ? deviceTilt_ : wheelTilt_;

@@ -46,7 +46,7 @@ enum class TiltSource {
 // arriving in the frame of its press waits for the next frame, so a press is
 // always seen by code that polls once a frame.
 class InputState {
-  public:
+public:
     explicit InputState(TiltSource tilt = TiltSource::Auto) : tiltSource_(tilt) {}
 
     // Starts a frame: forgets what happened in the last one and applies the
@@ -85,7 +85,7 @@ class InputState {
     // Sideways tilt in [-1, 1] from the chosen source.
     float tilt() const;
 
-  private:
+private:
     struct Button {
         bool held = false, down = false, up = false;
         void Set(bool nowHeld);

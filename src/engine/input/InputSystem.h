@@ -15,7 +15,7 @@ class Application;
 // Turns the raw events of the window (and of a script being played) into the
 // input state of each frame, before any component runs.
 class InputSystem final : public System {
-  public:
+public:
     explicit InputSystem(TiltSource tilt = TiltSource::Auto) : state_(tilt) {}
 
     // The application's input system, added on first use; the setting
@@ -33,7 +33,7 @@ class InputSystem final : public System {
     // How a script's `tap NAME` finds its object; the user interface sets it up.
     void SetTapTargetFinder(TapTargetFinder finder) { findTarget_ = std::move(finder); }
 
-  private:
+private:
     InputState state_;
     std::optional<InputScriptPlayer> player_;
     TapTargetFinder findTarget_;

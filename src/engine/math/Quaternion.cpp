@@ -107,8 +107,7 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     const float theta = Mathf::Acos(cosTheta);
     const float s = Mathf::Sin(theta);
     const float wa = Mathf::Sin((1.0f - t) * theta) / s, wb = Mathf::Sin(t * theta) / s;
-    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
-        .normalized();
+    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {

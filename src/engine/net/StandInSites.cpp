@@ -32,9 +32,8 @@ std::optional<SiteAndPath> Split(std::string_view url) {
 
 bool PlainSegment(std::string_view segment) {
     if (segment.empty() || segment == "." || segment == "..") return false;
-    return std::all_of(segment.begin(), segment.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '.' || c == '_' || c == '-';
-    });
+    return std::all_of(segment.begin(), segment.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
 }
 
 // The file a path names inside the site's folder, or nothing for a path that is not plain.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include "engine/core/ComponentMacros.h"
+#include "engine/core/Object.h"
 #include "engine/physics/JointAxes.h"
 
 namespace engine {
@@ -25,8 +25,8 @@ public:
     Vector3 axis{1.0f, 0.0f, 0.0f};  // the joint's first axis, in this object's space
     // When set, connectedAnchor is computed from anchor as the joint connects.
     bool autoConfigureConnectedAnchor = true;
-    Vector3 connectedAnchor;         // in the connected body's space (world space without one)
-    bool enableCollision = false;    // whether the two bodies still collide with each other
+    Vector3 connectedAnchor;       // in the connected body's space (world space without one)
+    bool enableCollision = false;  // whether the two bodies still collide with each other
 
     ~Joint() override;
 

@@ -46,9 +46,7 @@ bool LayerTable::Collides(int a, int b) const {
 void LayerTable::SetCollides(int a, int b, bool collides) {
     check(a);
     check(b);
-    auto set = [collides](uint32_t& mask, int bit) {
-        mask = collides ? mask | (1u << bit) : mask & ~(1u << bit);
-    };
+    auto set = [collides](uint32_t& mask, int bit) { mask = collides ? mask | (1u << bit) : mask & ~(1u << bit); };
     set(masks_[static_cast<size_t>(a)], b);
     set(masks_[static_cast<size_t>(b)], a);
 }

@@ -15,7 +15,7 @@ public:
     // The engine's own names; every pair collides.
     LayerTable();
 
-    int NameToLayer(std::string_view name) const;  // -1 when no layer has that name
+    int NameToLayer(std::string_view name) const;     // -1 when no layer has that name
     const std::string& LayerToName(int layer) const;  // "" for unnamed layers
     void SetName(int layer, std::string name);
 

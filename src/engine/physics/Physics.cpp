@@ -15,8 +15,9 @@ std::vector<RaycastHit> cast(Vector3 origin, Vector3 direction, float maxDistanc
     const Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0)) return {};
     physics::Simulation& w = world();
-    const bool hitTriggers =
-        triggers == QueryTriggerInteraction::UseGlobal ? w.queriesHitTriggers : triggers == QueryTriggerInteraction::Collide;
+    const bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                                 ? w.queriesHitTriggers
+                                 : triggers == QueryTriggerInteraction::Collide;
     return w.Raycast({origin, dir, maxDistance, layerMask, hitTriggers, all});
 }
 

@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-
-
 ContentError fieldError(const std::string& field, const std::string& message) {
     return ContentError(PhysicsSettings::kFile, "", field, message);
 }
@@ -62,8 +60,9 @@ PhysicsSettings PhysicsSettings::Load(const ContentLibrary& content) {
         } else if (key == "layers") {
             readLayerNames(value, settings.layers);
         } else if (key != "ignoredLayerPairs") {
-            throw fieldError(key, "unknown setting (one of: gravity, subSteps, solverIterations, layers, "
-                                  "ignoredLayerPairs)");
+            throw fieldError(key,
+                             "unknown setting (one of: gravity, subSteps, solverIterations, layers, "
+                             "ignoredLayerPairs)");
         }
     }
     // Pairs name layers, so they are read once the names are known.

@@ -91,7 +91,8 @@ void Rigidbody::MovePosition(Vector3 p) {
 
 void Rigidbody::MoveRotation(Quaternion r) {
     if (!record_) return SetRotation(r);
-    btTransform target = record_->moveTarget.value_or(btTransform(btQuaternion::getIdentity(), physics::ToBt(position())));
+    btTransform target =
+        record_->moveTarget.value_or(btTransform(btQuaternion::getIdentity(), physics::ToBt(position())));
     target.setRotation(physics::ToBt(r.normalized()));
     record_->moveTarget = target;
 }

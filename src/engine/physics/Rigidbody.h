@@ -23,7 +23,7 @@ public:
     float drag = 0.0f;          // each step v *= 1 / (1 + drag * dt)
     float angularDrag = 0.05f;  // the same for the angular velocity
     bool useGravity = true;
-    bool isKinematic = false;   // moved only by code, pushes dynamic bodies
+    bool isKinematic = false;  // moved only by code, pushes dynamic bodies
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     float maxAngularVelocity = 7.0f;  // radians per second
 

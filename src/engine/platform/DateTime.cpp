@@ -65,8 +65,8 @@ bool Expect(std::string_view text, size_t& pos, char c) {
 
 std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                                             std::int64_t fractionTicks) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0 || fractionTicks < 0 ||
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
+        minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0 || fractionTicks < 0 ||
         fractionTicks >= kTicksPerSecond)
         return std::nullopt;
     const std::int64_t seconds = (hour * 60 + minute) * 60 + second;

@@ -26,7 +26,9 @@ struct DateTime {
 
     DateTime AddTicks(std::int64_t ticks) const { return {wallTicks + ticks, kind, offsetMinutes}; }
     // The instant: the wall clock less its offset (an unspecified reading counts as UTC).
-    std::int64_t UtcTicks() const { return wallTicks - static_cast<std::int64_t>(offsetMinutes) * 60 * kTicksPerSecond; }
+    std::int64_t UtcTicks() const {
+        return wallTicks - static_cast<std::int64_t>(offsetMinutes) * 60 * kTicksPerSecond;
+    }
 
     // "yyyy-MM-ddTHH:mm:ss.fffffff" then "+01:00", "Z" or nothing, by kind: always seven fraction digits.
     std::string RoundTripText() const;

@@ -14,7 +14,8 @@ bool HasNetworkInterface() {
     if (getifaddrs(&all) != 0) return false;
     bool found = false;
     for (const ifaddrs* i = all; i && !found; i = i->ifa_next)
-        found = i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+        found =
+            i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
     freeifaddrs(all);
     return found;
 }
@@ -23,7 +24,8 @@ bool HasNetworkInterface() {
 
 NetworkReachability InternetReachability() {
     if (DeviceSettings::Current().offline) return NetworkReachability::NotReachable;
-    return HasNetworkInterface() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return HasNetworkInterface() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                 : NetworkReachability::NotReachable;
 }
 
 }  // namespace engine

@@ -47,8 +47,8 @@ UserSettings::UserSettings(std::filesystem::path file, nlohmann::json shipped, n
 
 UserSettings& UserSettings::Of(Application& app) {
     if (auto* existing = app.GetSystem<UserSettings>()) return *existing;
-    return app.AddSystem(std::make_unique<UserSettings>(std::filesystem::path(), app.options().settings,
-                                                        nlohmann::json::object()));
+    return app.AddSystem(
+        std::make_unique<UserSettings>(std::filesystem::path(), app.options().settings, nlohmann::json::object()));
 }
 
 void UserSettings::Set(std::string_view field, nlohmann::json value) {

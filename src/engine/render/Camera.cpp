@@ -45,7 +45,9 @@ void Camera::Render() {
 
 int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
 int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(pixelHeight(), 1)); }
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(pixelHeight(), 1));
+}
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const CameraView view = MakeCameraView(*this, aspect());

@@ -62,10 +62,9 @@ protected:
 
 template <>
 struct EnumNames<Camera::ClearFlags> {
-    static constexpr std::array values{std::pair{"Skybox", Camera::ClearFlags::Skybox},
-                                       std::pair{"SolidColor", Camera::ClearFlags::SolidColor},
-                                       std::pair{"Depth", Camera::ClearFlags::Depth},
-                                       std::pair{"Nothing", Camera::ClearFlags::Nothing}};
+    static constexpr std::array values{
+        std::pair{"Skybox", Camera::ClearFlags::Skybox}, std::pair{"SolidColor", Camera::ClearFlags::SolidColor},
+        std::pair{"Depth", Camera::ClearFlags::Depth}, std::pair{"Nothing", Camera::ClearFlags::Nothing}};
 };
 
 }  // namespace engine

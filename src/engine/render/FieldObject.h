@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 using MemberLoader = std::pair<std::string_view, std::function<void(const nlohmann::json&)>>;
 
 // Loads a field written as a JSON object member by member; an unknown member or

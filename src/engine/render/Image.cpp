@@ -78,7 +78,8 @@ void Image::SavePng(const std::filesystem::path& file) const {
     partial += ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) ||
+        if (!out ||
+            !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) ||
             !out.flush())
             throw ImageError("cannot write " + file.string());
     }

@@ -12,8 +12,8 @@ namespace engine {
 // renderer replaces the look at once (e.g. a tube turning transparent).
 struct Material {
     Color color = Color::white();
-    std::string texture;     // PNG under the content folder ("textures/wood.png"); empty for none
-    Vector2 tiling{1, 1};    // texture repeats across each face
+    std::string texture;       // PNG under the content folder ("textures/wood.png"); empty for none
+    Vector2 tiling{1, 1};      // texture repeats across each face
     bool transparent = false;  // blended by the colour's alpha, drawn after opaque meshes, far to near
     bool unlit = false;        // shows its colour as is: no light, no shadow
 

@@ -13,12 +13,10 @@ enum class PrimitiveMesh { Box, Sphere, Cylinder, Capsule, Ramp, Extrusion };
 
 template <>
 struct EnumNames<PrimitiveMesh> {
-    static constexpr std::array values{std::pair{"Box", PrimitiveMesh::Box},
-                                       std::pair{"Sphere", PrimitiveMesh::Sphere},
-                                       std::pair{"Cylinder", PrimitiveMesh::Cylinder},
-                                       std::pair{"Capsule", PrimitiveMesh::Capsule},
-                                       std::pair{"Ramp", PrimitiveMesh::Ramp},
-                                       std::pair{"Extrusion", PrimitiveMesh::Extrusion}};
+    static constexpr std::array values{
+        std::pair{"Box", PrimitiveMesh::Box},           std::pair{"Sphere", PrimitiveMesh::Sphere},
+        std::pair{"Cylinder", PrimitiveMesh::Cylinder}, std::pair{"Capsule", PrimitiveMesh::Capsule},
+        std::pair{"Ramp", PrimitiveMesh::Ramp},         std::pair{"Extrusion", PrimitiveMesh::Extrusion}};
 };
 
 // Draws a primitive shape (sized by the object's scale) with a material.

@@ -120,7 +120,8 @@ MeshData Capsule(int slices, int capStacks) {
     for (int i = 0; i <= capStacks; ++i) {  // bottom hemisphere
         const float phi = 0.5f * kPi * static_cast<float>(i) / static_cast<float>(capStacks);
         const float r = std::sin(phi), y = -std::cos(phi);
-        rings.push_back({0.5f * r, -0.5f + 0.5f * y, r, y, 0.25f * static_cast<float>(i) / static_cast<float>(capStacks)});
+        rings.push_back(
+            {0.5f * r, -0.5f + 0.5f * y, r, y, 0.25f * static_cast<float>(i) / static_cast<float>(capStacks)});
     }
     for (int i = 0; i <= capStacks; ++i) {  // top hemisphere
         const float phi = 0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / static_cast<float>(capStacks);

@@ -57,8 +57,8 @@ void SceneBatcher::Build(const glm::mat4& viewProjection, const glm::vec3& camer
         item.instance.extra[1] = material.tiling.y;
         item.instance.extra[2] = material.unlit ? 0.0f : 1.0f;
         item.instance.extra[3] = renderer->receiveShadows ? 1.0f : 0.0f;
-        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                      glm::length(glm::vec3(model[2]))});
+        const float scale = std::max(
+            {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
         item.cullRadius = mesh.boundingRadius * scale;
         item.sortDistance = glm::distance(Centre(item.instance), cameraPosition);
         item.castShadows = renderer->castShadows && !material.transparent;

@@ -60,9 +60,9 @@ std::string countdownText(const AdNetwork::FullScreenState& ad) {
 
 Color cardColor(AdFormat format) {
     switch (format) {
-    case AdFormat::Rewarded: return {0.95f, 0.65f, 0.1f, 1.0f};
-    case AdFormat::RewardedInterstitial: return {0.55f, 0.3f, 0.85f, 1.0f};
-    default: return {0.16f, 0.45f, 0.85f, 1.0f};
+        case AdFormat::Rewarded: return {0.95f, 0.65f, 0.1f, 1.0f};
+        case AdFormat::RewardedInterstitial: return {0.55f, 0.3f, 0.85f, 1.0f};
+        default: return {0.16f, 0.45f, 0.85f, 1.0f};
     }
 }
 

@@ -24,13 +24,13 @@ ScreenRect AdLayout::Banner(const AdSize& size, AdPosition position, Vector2 scr
     }
     float x = (screen.x - width) / 2, y = 0;
     switch (position) {
-    case AdPosition::Top: break;
-    case AdPosition::Bottom: y = screen.y - height; break;
-    case AdPosition::TopLeft: x = 0; break;
-    case AdPosition::TopRight: x = screen.x - width; break;
-    case AdPosition::BottomLeft: x = 0, y = screen.y - height; break;
-    case AdPosition::BottomRight: x = screen.x - width, y = screen.y - height; break;
-    case AdPosition::Center: y = (screen.y - height) / 2; break;
+        case AdPosition::Top: break;
+        case AdPosition::Bottom: y = screen.y - height; break;
+        case AdPosition::TopLeft: x = 0; break;
+        case AdPosition::TopRight: x = screen.x - width; break;
+        case AdPosition::BottomLeft: x = 0, y = screen.y - height; break;
+        case AdPosition::BottomRight: x = screen.x - width, y = screen.y - height; break;
+        case AdPosition::Center: y = (screen.y - height) / 2; break;
     }
     return {{x, y}, {x + width, y + height}};
 }

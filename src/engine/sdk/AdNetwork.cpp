@@ -78,7 +78,7 @@ void AdNetwork::Load(const std::shared_ptr<AdSlot>& slot) {
 }
 
 template <class Handler, class... Args>
-void AdNetwork::Raise(const std::shared_ptr<AdSlot>& slot, Handler FullScreenAdEvents::* which, Args... args) {
+void AdNetwork::Raise(const std::shared_ptr<AdSlot>& slot, Handler FullScreenAdEvents::*which, Args... args) {
     thread_.Schedule(0.0, [slot, which, args...] {
         Handler handler;
         {

@@ -81,7 +81,7 @@ private:
 
     // Runs the slot's handler `which` with `args` on the network's thread, unless destroyed first.
     template <class Handler, class... Args>
-    void Raise(const std::shared_ptr<AdSlot>& slot, Handler FullScreenAdEvents::* which, Args... args);
+    void Raise(const std::shared_ptr<AdSlot>& slot, Handler FullScreenAdEvents::*which, Args... args);
     void RaiseFailedToShow(const std::shared_ptr<AdSlot>& slot, const std::string& message);
     void RaiseReward(const std::shared_ptr<AdSlot>& slot);
     void Countdown(double realSeconds);

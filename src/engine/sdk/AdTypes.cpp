@@ -4,6 +4,8 @@
 
 namespace engine::sdk {
 
-std::string AdError::ToString() const { return fmt::format("Code: {}, Message: {}, Domain: {}", code, message, domain); }
+std::string AdError::ToString() const {
+    return fmt::format("Code: {}, Message: {}, Domain: {}", code, message, domain);
+}
 
 }  // namespace engine::sdk

@@ -93,10 +93,12 @@ struct InitializationStatus {
 namespace engine {
 template <>
 struct EnumNames<sdk::AdPosition> {
-    static constexpr std::array values{
-        std::pair{"Top", sdk::AdPosition::Top},           std::pair{"Bottom", sdk::AdPosition::Bottom},
-        std::pair{"TopLeft", sdk::AdPosition::TopLeft},   std::pair{"TopRight", sdk::AdPosition::TopRight},
-        std::pair{"BottomLeft", sdk::AdPosition::BottomLeft}, std::pair{"BottomRight", sdk::AdPosition::BottomRight},
-        std::pair{"Center", sdk::AdPosition::Center}};
+    static constexpr std::array values{std::pair{"Top", sdk::AdPosition::Top},
+                                       std::pair{"Bottom", sdk::AdPosition::Bottom},
+                                       std::pair{"TopLeft", sdk::AdPosition::TopLeft},
+                                       std::pair{"TopRight", sdk::AdPosition::TopRight},
+                                       std::pair{"BottomLeft", sdk::AdPosition::BottomLeft},
+                                       std::pair{"BottomRight", sdk::AdPosition::BottomRight},
+                                       std::pair{"Center", sdk::AdPosition::Center}};
 };
 }  // namespace engine

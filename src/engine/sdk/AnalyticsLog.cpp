@@ -14,7 +14,8 @@ AnalyticsLog::AnalyticsLog(Application& app, std::string_view name, const Analyt
               settings.maxFileBytes) {}
 
 void AnalyticsLog::Record(std::string_view kind, std::string_view event, nlohmann::json params) {
-    writer_.Append({{"timestamp", app_.time().realtime}, {"kind", kind}, {"event", event}, {"params", std::move(params)}});
+    writer_.Append(
+        {{"timestamp", app_.time().realtime}, {"kind", kind}, {"event", event}, {"params", std::move(params)}});
 }
 
 }  // namespace engine::sdk

@@ -15,8 +15,8 @@ namespace engine::sdk {
 
 // The settings' "analytics" object: the event files' bounds and each back end's keys.
 struct AnalyticsSettings {
-    std::size_t queueCapacity = 4096;         // events waiting for the writer thread
-    std::uintmax_t maxFileBytes = 1 << 20;    // a file is rotated past this size; 0: never
+    std::size_t queueCapacity = 4096;       // events waiting for the writer thread
+    std::uintmax_t maxFileBytes = 1 << 20;  // a file is rotated past this size; 0: never
     struct {
         DependencyStatus dependencyStatus = DependencyStatus::Available;  // what the check answers
         double checkSeconds = 0.1;

@@ -76,8 +76,7 @@ void CameraShake::OnDisable() { Restore(); }
 // Takes last frame's offset back, so other scripts' placement stays the base.
 void CameraShake::Restore() {
     transform()->SetLocalPosition(transform()->localPosition() - appliedOffset_);
-    transform()->SetLocalRotation(transform()->localRotation() *
-                                  Quaternion::Inverse(Quaternion::Euler(appliedEuler_)));
+    transform()->SetLocalRotation(transform()->localRotation() * Quaternion::Inverse(Quaternion::Euler(appliedEuler_)));
     appliedOffset_ = {};
     appliedEuler_ = {};
 }

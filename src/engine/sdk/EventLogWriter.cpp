@@ -68,8 +68,7 @@ void EventLogWriter::Run() {
         lock.unlock();
         const bool written = Write(out, batch);
         if (!written && !failing) {
-            spdlog::error("event log {} cannot be written; its lines are dropped until it can",
-                          file_.string());
+            spdlog::error("event log {} cannot be written; its lines are dropped until it can", file_.string());
         }
         failing = !written;
         lock.lock();
@@ -81,8 +80,7 @@ void EventLogWriter::Run() {
         written_.notify_all();
         if (droppedWhileStuck > 0) {
             lock.unlock();
-            spdlog::error("event log {} moves again; {} lines were dropped", file_.string(),
-                          droppedWhileStuck);
+            spdlog::error("event log {} moves again; {} lines were dropped", file_.string(), droppedWhileStuck);
             lock.lock();
         }
     }

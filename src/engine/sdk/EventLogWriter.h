@@ -25,7 +25,7 @@ namespace engine::sdk {
 // first becomes "<file>.1", replacing the one before, so the newest lines are
 // kept and the two files never hold much more than twice maxBytes.
 class EventLogWriter {
-  public:
+public:
     static constexpr std::chrono::milliseconds kRoomWait{100};
 
     EventLogWriter(std::filesystem::path file, size_t capacity, std::uintmax_t maxBytes = 0);
@@ -41,7 +41,7 @@ class EventLogWriter {
     // Lines dropped: a stuck writer's full queue, or a file that cannot be written.
     std::uint64_t dropped() const;
 
-  private:
+private:
     void Run();
     // Writes a batch, opening (or rotating) the file first when needed; false when it cannot be opened
     // or written.

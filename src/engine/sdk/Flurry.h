@@ -73,7 +73,8 @@ public:
     static void SetGender(FlurryGender gender);
     static void SetReportLocation(bool report);
     static FlurryEventRecordStatus LogEvent(std::string_view name);
-    static FlurryEventRecordStatus LogEvent(std::string_view name, const FlurryParameters& parameters, bool timed = false);
+    static FlurryEventRecordStatus LogEvent(std::string_view name, const FlurryParameters& parameters,
+                                            bool timed = false);
     static void EndTimedEvent(std::string_view name, const FlurryParameters& parameters = {});
     static int GetAgentVersion();
     static std::string GetReleaseVersion();

@@ -35,7 +35,8 @@ void TimerThread::AdvanceTo(double clock) {
     // Most frames nothing falls due: the worker sleeps on and the frame does not wait.
     if (NextDue() == queue_.end() && !running_) return;
     wake_.notify_all();
-    if (!idle_.wait_for(lock, kHandshakeLimit, [this] { return stopping_ || (!running_ && NextDue() == queue_.end()); }))
+    if (!idle_.wait_for(lock, kHandshakeLimit,
+                        [this] { return stopping_ || (!running_ && NextDue() == queue_.end()); }))
         spdlog::warn("{}: callbacks still running after {} s; the frame goes on", name_, kHandshakeLimit.count());
 }
 
@@ -45,8 +46,9 @@ double TimerThread::now() const {
 }
 
 TimerThread::Queue::iterator TimerThread::NextDue() {
-    return std::find_if(queue_.begin(), queue_.end(),
-                        [this](const auto& entry) { return entry.second.due <= clock_ && entry.second.generation < generation_; });
+    return std::find_if(queue_.begin(), queue_.end(), [this](const auto& entry) {
+        return entry.second.due <= clock_ && entry.second.generation < generation_;
+    });
 }
 
 void TimerThread::Run() {

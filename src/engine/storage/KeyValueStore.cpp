@@ -9,8 +9,7 @@
 namespace engine {
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) try : file_(std::move(file)), table_(openStoreFile(file_)) {
-    table_.forEachEntry(
-        [this](std::string_view key, Value value) { entries_.emplace(key, Entry{std::move(value)}); });
+    table_.forEachEntry([this](std::string_view key, Value value) { entries_.emplace(key, Entry{std::move(value)}); });
 } catch (const sqlite::Error& error) {
     throw StoreError(fmt::format("Cannot read saved progress {}: {}", file.string(), error.what()));
 }
@@ -41,17 +40,11 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
     return std::string(value ? std::string_view(*value) : defaultValue);
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) {
-    set(key, value);
-}
+void KeyValueStore::SetInt(std::string_view key, int value) { set(key, value); }
 
-void KeyValueStore::SetFloat(std::string_view key, float value) {
-    set(key, value);
-}
+void KeyValueStore::SetFloat(std::string_view key, float value) { set(key, value); }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    set(key, std::string(value));
-}
+void KeyValueStore::SetString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
     const auto entry = entries_.find(key);
@@ -71,8 +64,7 @@ void KeyValueStore::DeleteAll() {
         if (entry.second.value) present.push_back(&entry);
     }
     // The map's order is arbitrary; the change list should read the same on every run.
-    std::sort(present.begin(), present.end(),
-              [](const auto* a, const auto* b) { return a->first < b->first; });
+    std::sort(present.begin(), present.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     for (auto* entry : present) assign(*entry, std::nullopt);
     commit("delete every key");
 }
@@ -105,9 +97,7 @@ void KeyValueStore::set(std::string_view key, Value value) {
     commit("save \"{}\"", key);
 }
 
-StoreBatch::StoreBatch(KeyValueStore& store) : store_(store) {
-    ++store_.batches_;
-}
+StoreBatch::StoreBatch(KeyValueStore& store) : store_(store) { ++store_.batches_; }
 
 StoreBatch::~StoreBatch() {
     --store_.batches_;
@@ -154,8 +144,7 @@ void KeyValueStore::persist(Operation&& operation, fmt::format_string<Args...> w
         operation();
     } catch (const sqlite::Error& error) {
         spdlog::error("Could not {} in saved progress {}: {}; {} changed keys are not saved yet",
-                      fmt::format(what, std::forward<Args>(args)...), file_.string(), error.what(),
-                      unsaved_.size());
+                      fmt::format(what, std::forward<Args>(args)...), file_.string(), error.what(), unsaved_.size());
     }
 }
 

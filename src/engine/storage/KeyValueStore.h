@@ -22,7 +22,7 @@ namespace engine {
 // disk) is logged and the value still changes in memory, so the running game stays consistent; the
 // key stays unsaved and goes in with the next write, Save() or the closing of the store.
 class KeyValueStore {
-  public:
+public:
     using Value = StoreValue;
     using Change = std::pair<std::string, std::optional<Value>>;
 
@@ -55,7 +55,7 @@ class KeyValueStore {
     // From here on only later writes count as changes (for a store seeded before a run).
     void ForgetChanges();
 
-  private:
+private:
     friend class StoreBatch;
 
     // A key's latest value (nullopt once deleted; kept to remember the change), whether it changed since
@@ -93,13 +93,13 @@ class KeyValueStore {
 // Values that belong together: while one lives, the store's writes change memory only, and when the
 // last one ends they are committed in one transaction, so a kill leaves all of them or none.
 class StoreBatch {
-  public:
+public:
     explicit StoreBatch(KeyValueStore& store);
     ~StoreBatch();
     StoreBatch(const StoreBatch&) = delete;
     StoreBatch& operator=(const StoreBatch&) = delete;
 
-  private:
+private:
     KeyValueStore& store_;
 };
 

@@ -16,17 +16,17 @@ namespace engine::sqlite {
 
 // A failed SQLite call; code() is the extended result code (SQLITE_CORRUPT, SQLITE_IOERR_READ, ...).
 class Error : public std::runtime_error {
-  public:
+public:
     Error(int code, const std::string& message);
     int code() const { return code_; }
     int primaryCode() const { return code_ & 0xff; }
 
-  private:
+private:
     int code_;
 };
 
 class Statement {
-  public:
+public:
     Statement(sqlite3* db, std::string_view sql);
 
     Statement& bind(int index, std::int64_t value);
@@ -44,7 +44,7 @@ class Statement {
     double columnDouble(int column) const;
     std::string_view columnText(int column) const;
 
-  private:
+private:
     void reset();
     void check(int result) const;
 
@@ -56,7 +56,7 @@ class Statement {
 };
 
 class Database {
-  public:
+public:
     // Opens the file read-write, creating it when missing.
     explicit Database(const std::filesystem::path& file);
 
@@ -73,7 +73,7 @@ class Database {
 
     sqlite3* handle() const { return db_.get(); }
 
-  private:
+private:
     struct Close {
         void operator()(sqlite3* db) const;
     };

@@ -40,20 +40,16 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
     return result;
 }
 
-std::string systemMessage(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
+std::string systemMessage(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 void prepareFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        throw StoreError(
-            fmt::format("Cannot create the data folder {}: {}", folder.string(), error.message()));
+        throw StoreError(fmt::format("Cannot create the data folder {}: {}", folder.string(), error.message()));
     }
     if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        throw StoreError(
-            fmt::format("The data folder {} is not writable: {}", folder.string(), systemMessage(errno)));
+        throw StoreError(fmt::format("The data folder {} is not writable: {}", folder.string(), systemMessage(errno)));
     }
 }
 
@@ -71,10 +67,8 @@ bool isUnreadable(const sqlite::Error& error) {
     switch (error.primaryCode()) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
-            return true;
-        default:
-            return error.code() == SQLITE_IOERR_READ || error.code() == SQLITE_IOERR_SHORT_READ;
+        case SQLITE_CANTOPEN: return true;
+        default: return error.code() == SQLITE_IOERR_READ || error.code() == SQLITE_IOERR_SHORT_READ;
     }
 }
 
@@ -86,14 +80,12 @@ StoreError cannotOpen(const fs::path& file, const sqlite::Error& error) {
 }
 
 bool isBlank(const sqlite::Database& db) {
-    return db.queryInteger("PRAGMA application_id") == 0 &&
-           db.queryInteger("SELECT count(*) FROM sqlite_schema") == 0;
+    return db.queryInteger("PRAGMA application_id") == 0 && db.queryInteger("SELECT count(*) FROM sqlite_schema") == 0;
 }
 
 void useWriteAheadLog(sqlite::Database& db) {
     const std::string mode = db.queryText("PRAGMA journal_mode = WAL");
-    if (mode != "wal")
-        spdlog::warn("Saved progress runs in journal mode {}: write-ahead logging is unavailable", mode);
+    if (mode != "wal") spdlog::warn("Saved progress runs in journal mode {}: write-ahead logging is unavailable", mode);
 }
 
 sqlite::Database openChecked(const fs::path& file, const fs::path& folder) {
@@ -138,8 +130,8 @@ fs::path moveAside(const fs::path& file) {
         std::error_code error;
         fs::rename(from, withSuffix(target, suffix), error);
         if (error) {
-            throw StoreError(fmt::format("Cannot move unusable saved progress {} aside: {}", from.string(),
-                                         error.message()));
+            throw StoreError(
+                fmt::format("Cannot move unusable saved progress {} aside: {}", from.string(), error.message()));
         }
     }
     return target;
@@ -166,8 +158,8 @@ sqlite::Database openStoreFile(const fs::path& file) {
                                      file.string(), fs::read_symlink(file, linkError).string()));
     }
     const fs::path movedTo = moveAside(file);
-    spdlog::warn("Saved progress {} is unusable ({}); moved it to {} and starting empty", file.string(),
-                 problem, movedTo.string());
+    spdlog::warn("Saved progress {} is unusable ({}); moved it to {} and starting empty", file.string(), problem,
+                 movedTo.string());
     try {
         return openChecked(file, folder);
     } catch (const sqlite::Error& error) {

@@ -54,13 +54,12 @@ StoreValue readValue(const sqlite::Statement& row, std::string_view type) {
 bool StoreTable::existsIn(const sqlite::Database& db) {
     return db.queryInteger("PRAGMA application_id") == kApplicationId &&
            db.queryInteger("PRAGMA user_version") == kLayoutVersion &&
-           db.queryInteger("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'entries'") ==
-               1;
+           db.queryInteger("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'entries'") == 1;
 }
 
 void StoreTable::createIn(sqlite::Database& db) {
-    db.execute(fmt::format("BEGIN; {} PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT;",
-                           kCreateTable, kApplicationId, kLayoutVersion));
+    db.execute(fmt::format("BEGIN; {} PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT;", kCreateTable,
+                           kApplicationId, kLayoutVersion));
 }
 
 StoreTable::StoreTable(sqlite::Database db)
@@ -96,12 +95,8 @@ void StoreTable::put(std::string_view key, const StoreValue& value) {
     upsert_.execute();
 }
 
-void StoreTable::remove(std::string_view key) {
-    deleteOne_.bind(1, key).execute();
-}
+void StoreTable::remove(std::string_view key) { deleteOne_.bind(1, key).execute(); }
 
-void StoreTable::flush() {
-    db_.checkpoint();
-}
+void StoreTable::flush() { db_.checkpoint(); }
 
 }  // namespace engine

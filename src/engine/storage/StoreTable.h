@@ -11,7 +11,7 @@ namespace engine {
 // The table of saved entries, one row per key with its type. Changes are committed by transaction();
 // failures throw sqlite::Error.
 class StoreTable {
-  public:
+public:
     // Whether the database holds this table's layout, and adds it to a new database.
     static bool existsIn(const sqlite::Database& db);
     static void createIn(sqlite::Database& db);
@@ -27,7 +27,7 @@ class StoreTable {
     // Makes every committed change durable against power loss.
     void flush();
 
-  private:
+private:
     sqlite::Database db_;
     sqlite::Statement selectAll_;
     sqlite::Statement upsert_;

@@ -11,14 +11,14 @@ namespace engine {
 // the button the pointer pressed.
 class Button final : public Selectable, public IPointerClickHandler {
     ENGINE_COMPONENT(Button)
-  public:
+public:
     UIEvent<> onClick;
     UIEvent<> onPress;
     UIEvent<> onRelease;
 
     void OnPointerClick(const PointerEventData& data) override;
 
-  protected:
+protected:
     void Pressed(const PointerEventData&) override { onPress.Invoke(); }
     void Released(const PointerEventData&) override { onRelease.Invoke(); }
 };

@@ -36,13 +36,10 @@ void Walk(const GameObject& object, const Placement& placed,
 
 }  // namespace
 
-void Canvas::Awake() {
-    EventSystem::Of(Application::current());
-}
+void Canvas::Awake() { EventSystem::Of(Application::current()); }
 
 float Canvas::ScaleFactor(Vector2 screenSize) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0)
-        return 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return 1.0f;
     const float byWidth = std::log2(screenSize.x / referenceResolution.x);
     const float byHeight = std::log2(screenSize.y / referenceResolution.y);
     return std::exp2(Mathf::LerpUnclamped(byWidth, byHeight, Mathf::Clamp01(matchWidthOrHeight)));
@@ -64,8 +61,7 @@ void Canvas::BuildOverlay(OverlayDrawList& out, Vector2 screenSize) {
         if (graphic.hidden()) return;
         const Rect pixels = placed.pixels();
         // Overlay quads count rows from the top.
-        const Rect overlay{{pixels.min.x, screenSize.y - pixels.max.y},
-                           {pixels.max.x, screenSize.y - pixels.min.y}};
+        const Rect overlay{{pixels.min.x, screenSize.y - pixels.max.y}, {pixels.max.x, screenSize.y - pixels.min.y}};
         const std::size_t before = out.quads().size();
         graphic.Populate(out, overlay, Mathf::Abs(placed.space.scale.y));
         if (const IVertexColorModifier* modifier = graphic.vertexColorModifier())

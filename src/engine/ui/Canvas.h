@@ -18,7 +18,7 @@ class Graphic;
 // another draws (and is hit) on its own.
 class Canvas final : public Component, public ScreenOverlay {
     ENGINE_COMPONENT(Canvas)
-  public:
+public:
     int sortingOrder = 0;
     Vector2 referenceResolution{1280.0f, 720.0f};
     float matchWidthOrHeight = 0.5f;
@@ -28,13 +28,12 @@ class Canvas final : public Component, public ScreenOverlay {
     Placement RootPlacement(Vector2 screenSize) const;
 
     // Every active, enabled graphic in drawing order (later ones on top).
-    void ForEachGraphic(Vector2 screenSize,
-                        const std::function<void(const Graphic&, const Placement&)>& visit) const;
+    void ForEachGraphic(Vector2 screenSize, const std::function<void(const Graphic&, const Placement&)>& visit) const;
 
     int overlayOrder() const override { return sortingOrder; }
     void BuildOverlay(OverlayDrawList& out, Vector2 screenSize) override;
 
-  protected:
+protected:
     void Awake() override;
 };
 

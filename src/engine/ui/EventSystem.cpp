@@ -30,8 +30,7 @@ std::vector<Ref<Component>> HandlersOn(const GameObject& object) {
 // The nearest object from `start` up through its parents with a live handler.
 template <class Handler>
 GameObject* HandlerObject(GameObject* start) {
-    for (GameObject* o = start; o;
-         o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
+    for (GameObject* o = start; o; o = o->transform()->parent() ? o->transform()->parent()->gameObject() : nullptr)
         if (!HandlersOn<Handler>(*o).empty()) return o;
     return nullptr;
 }
@@ -109,8 +108,7 @@ bool EventSystem::PressOn(GameObject& target, int pointerId) {
 
 void EventSystem::Lift(int pointerId) {
     const auto it = tracks_.find(pointerId);
-    if (it != tracks_.end())
-        Release({pointerId, it->second.pressPosition, Vector2::zero(), false, false, true});
+    if (it != tracks_.end()) Release({pointerId, it->second.pressPosition, Vector2::zero(), false, false, true});
 }
 
 PointerEventData EventSystem::Data(const PointerSample& pointer, const Track& track) {
@@ -124,8 +122,7 @@ void EventSystem::Press(const PointerSample& pointer) {
     const PointerEventData data = Data(pointer, track);
     GameObject* hit = RaycastTop(pointer.position);
     GameObject* pressed = HandlerObject<IPointerDownHandler>(hit);
-    Send<IPointerDownHandler>(pressed, "OnPointerDown",
-                              [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Send<IPointerDownHandler>(pressed, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     track.press = pressed ? pressed : HandlerObject<IPointerClickHandler>(hit);
     track.drag = HandlerObject<IDragHandler>(hit);
     track.eligibleForClick = true;
@@ -167,8 +164,7 @@ void EventSystem::Release(const PointerSample& pointer) {
     Send<IPointerUpHandler>(pressed, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (pressed && track.eligibleForClick &&
         pressed == HandlerObject<IPointerClickHandler>(RaycastTop(pointer.position)))
-        Send<IPointerClickHandler>(pressed, "OnPointerClick",
-                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Send<IPointerClickHandler>(pressed, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (track.dragging)
         Send<IEndDragHandler>(track.drag.get(), "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(data); });
 }

@@ -18,7 +18,7 @@ class GameObject;
 // input, before the frame's Starts and Updates; components still waiting for
 // their Start get it before any handler runs.
 class EventSystem final : public System {
-  public:
+public:
     // Pixels a pointer must move from its press before a drag begins.
     static constexpr float kDragThreshold = 10.0f;
 
@@ -41,7 +41,7 @@ class EventSystem final : public System {
     // Whether a touch at the centre of the target's rectangle would land on it.
     bool Reaches(const GameObject& target) const;
 
-  private:
+private:
     struct Track {
         Ref<GameObject> press;  // took the press: hears the release
         Ref<GameObject> drag;

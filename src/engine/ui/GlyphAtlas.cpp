@@ -24,9 +24,7 @@ struct GlyphAtlas::Font {
     std::vector<unsigned char> data;  // stb_truetype reads from it for the font's whole life
     stbtt_fontinfo info{};
 
-    float Scale(int pixelSize) const {
-        return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
-    }
+    float Scale(int pixelSize) const { return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize)); }
 };
 
 GlyphAtlas& GlyphAtlas::Shared() {
@@ -49,9 +47,7 @@ GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontFile)
 
 GlyphAtlas::~GlyphAtlas() = default;
 
-bool GlyphAtlas::loaded() const {
-    return font_ != nullptr;
-}
+bool GlyphAtlas::loaded() const { return font_ != nullptr; }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize) {
     const auto key = std::pair{codepoint, pixelSize};
@@ -132,8 +128,8 @@ float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize) {
     auto it = kerning_.find(pair);
     if (it == kerning_.end())
         it = kerning_
-                 .emplace(pair, stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left),
-                                                              static_cast<int>(right)))
+                 .emplace(pair,
+                          stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left), static_cast<int>(right)))
                  .first;
     return static_cast<float>(it->second) * font_->Scale(pixelSize);
 }
@@ -143,8 +139,7 @@ GlyphAtlas::LineMetrics GlyphAtlas::Metrics(int pixelSize) const {
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&font_->info, &ascent, &descent, &gap);
     const float scale = font_->Scale(pixelSize);
-    return {static_cast<float>(ascent) * scale, static_cast<float>(descent) * scale,
-            static_cast<float>(gap) * scale};
+    return {static_cast<float>(ascent) * scale, static_cast<float>(descent) * scale, static_cast<float>(gap) * scale};
 }
 
 }  // namespace engine

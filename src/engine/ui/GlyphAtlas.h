@@ -15,10 +15,10 @@ namespace engine {
 // pixel size and packed into one growing RGBA image (white, coverage in alpha).
 // Growing keeps every glyph where it was; only the image's height doubles.
 class GlyphAtlas {
-  public:
+public:
     struct Glyph {
         int x = 0, y = 0, width = 0, height = 0;  // in the atlas
-        int left = 0, top = 0;  // offset of the bitmap from the pen on the baseline (y down)
+        int left = 0, top = 0;                    // offset of the bitmap from the pen on the baseline (y down)
         float advance = 0.0f;
     };
     struct LineMetrics {
@@ -42,7 +42,7 @@ class GlyphAtlas {
     const std::shared_ptr<Image>& image() const { return image_; }
     unsigned revision() const { return revision_; }
 
-  private:
+private:
     struct Shelf {
         int y = 0, height = 0, used = 0;
     };
@@ -57,8 +57,7 @@ class GlyphAtlas {
     unsigned revision_ = 1;
     std::vector<Shelf> shelves_;
     std::map<std::pair<char32_t, int>, Glyph> glyphs_;
-    std::unordered_map<std::uint64_t, int>
-        kerning_;  // font units by pair; the font's tables are slow to search
+    std::unordered_map<std::uint64_t, int> kerning_;  // font units by pair; the font's tables are slow to search
     bool fullReported_ = false;
 };
 

@@ -20,9 +20,7 @@ RectTransform& Graphic::rectTransform() const {
     return *gameObject()->AddComponent<RectTransform>();
 }
 
-void Graphic::Awake() {
-    rectTransform();
-}
+void Graphic::Awake() { rectTransform(); }
 
 OverlayQuad Graphic::SpriteQuad(const Rect& rect, const Sprite& sprite) const {
     OverlayQuad quad;

@@ -15,7 +15,7 @@ class RectTransform;
 
 // Rewrites the vertex colours of a graphic's quads once they are built (a gradient).
 class IVertexColorModifier {
-  public:
+public:
     virtual ~IVertexColorModifier() = default;
     virtual void ModifyVertexColors(std::span<OverlayQuad> quads) const = 0;
 };
@@ -24,7 +24,7 @@ class IVertexColorModifier {
 // targets are what pointers hit.
 class Graphic : public Component {
     ENGINE_COMPONENT(Graphic)
-  public:
+public:
     Color color = Color::white();
     bool raycastTarget = true;
 
@@ -48,13 +48,13 @@ class Graphic : public Component {
     // and `pixelsPerUnit` the canvas scale there.
     virtual void Populate(OverlayDrawList& out, const Rect& rect, float pixelsPerUnit) const = 0;
 
-  protected:
+protected:
     // Every graphic has a rectangle; a plain default one is added when missing.
     void Awake() override;
     // The sprite (or the plain colour without one) over the whole rectangle.
     OverlayQuad SpriteQuad(const Rect& rect, const Sprite& sprite) const;
 
-  private:
+private:
     Color tint_ = Color::white();
     bool hidden_ = false;
     const IVertexColorModifier* vertexColorModifier_ = nullptr;

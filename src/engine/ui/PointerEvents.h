@@ -17,27 +17,27 @@ struct PointerEventData {
 // Components of a UI object (or of one of its parents) implement these to hear
 // pointers. The nearest object up from the hit one that has a handler gets the event.
 class IPointerDownHandler {
-  public:
+public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& data) = 0;
 };
 
 // Sent to the object that took the press, wherever the pointer is released.
 class IPointerUpHandler {
-  public:
+public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& data) = 0;
 };
 
 // A press and release over the same object.
 class IPointerClickHandler {
-  public:
+public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
 class IBeginDragHandler {
-  public:
+public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(const PointerEventData& data) = 0;
 };
@@ -45,14 +45,14 @@ class IBeginDragHandler {
 // A drag starts once the pointer has moved a few pixels from the press, or at
 // once for handlers that follow the pointer from the press on (sliders).
 class IDragHandler {
-  public:
+public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEventData& data) = 0;
     virtual bool dragsAtOnce() const { return false; }
 };
 
 class IEndDragHandler {
-  public:
+public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& data) = 0;
 };

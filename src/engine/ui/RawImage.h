@@ -8,7 +8,7 @@ namespace engine {
 // Any image over the rectangle, such as pixels read back from a camera.
 class RawImage final : public Graphic {
     ENGINE_COMPONENT(RawImage)
-  public:
+public:
     Sprite texture;
 
     void Populate(OverlayDrawList& out, const Rect& rect, float pixelsPerUnit) const override;

@@ -49,8 +49,7 @@ Placement RectTransform::placement() const {
         const GameObject& above = *t->gameObject();
         if (const RectTransform* parentRect = above.GetComponent<RectTransform>())
             return PlaceIn(parentRect->placement());
-        if (const Canvas* canvas = above.GetComponent<Canvas>())
-            return PlaceIn(canvas->RootPlacement(screen));
+        if (const Canvas* canvas = above.GetComponent<Canvas>()) return PlaceIn(canvas->RootPlacement(screen));
     }
     // Outside any canvas: the whole screen at one pixel per unit.
     return PlaceIn({{Vector2::zero(), screen}, {}});

@@ -32,7 +32,7 @@ struct Placement {
 // its position and rotation are not used.
 class RectTransform final : public Component {
     ENGINE_COMPONENT(RectTransform)
-  public:
+public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

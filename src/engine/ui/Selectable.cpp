@@ -19,21 +19,18 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnDisable() {
-    holders_.clear();
-}
+void Selectable::OnDisable() { holders_.clear(); }
 
 void Selectable::LateUpdate() {
     if (Graphic* graphic = targetGraphic.get())
         graphic->SetTint(!interactable ? disabledColor
-                         : isPressed()  ? pressedColor
-                         : highlighted  ? highlightedColor
-                                        : normalColor);
+                         : isPressed() ? pressedColor
+                         : highlighted ? highlightedColor
+                                       : normalColor);
 }
 
 void Selectable::OnPointerDown(const PointerEventData& data) {
-    if (!interactable || std::find(holders_.begin(), holders_.end(), data.pointerId) != holders_.end())
-        return;
+    if (!interactable || std::find(holders_.begin(), holders_.end(), data.pointerId) != holders_.end()) return;
     holders_.push_back(data.pointerId);
     if (holders_.size() == 1) Pressed(data);
 }

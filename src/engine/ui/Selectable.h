@@ -15,7 +15,7 @@ namespace engine {
 // interactable, it takes no new presses; a press already held still ends.
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
     ENGINE_COMPONENT(Selectable)
-  public:
+public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;  // the graphic on the same object when not set
     Color normalColor = Color::white();
@@ -30,7 +30,7 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -38,7 +38,7 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
     virtual void Pressed(const PointerEventData&) {}
     virtual void Released(const PointerEventData&) {}
 
-  private:
+private:
     std::vector<int> holders_;  // pointer ids
 };
 

@@ -32,17 +32,11 @@ void Slider::SetValueWithoutNotify(float newValue) {
     UpdateVisuals();
 }
 
-float Slider::normalizedValue() const {
-    return Mathf::InverseLerp(minValue, maxValue, value);
-}
+float Slider::normalizedValue() const { return Mathf::InverseLerp(minValue, maxValue, value); }
 
-void Slider::SetNormalizedValue(float normalized) {
-    SetValue(Mathf::Lerp(minValue, maxValue, normalized));
-}
+void Slider::SetNormalizedValue(float normalized) { SetValue(Mathf::Lerp(minValue, maxValue, normalized)); }
 
-void Slider::OnEnable() {
-    SetValueWithoutNotify(value);
-}
+void Slider::OnEnable() { SetValueWithoutNotify(value); }
 
 // Code may have written `value` or the limits directly; keep the slider consistent.
 void Slider::LateUpdate() {
@@ -60,8 +54,7 @@ void Slider::FollowPointer(const PointerEventData& data) {
     const RectTransform* track = GetComponent<RectTransform>();
     for (const RectTransform* moving : {handleRect.get(), fillRect.get()}) {
         const Transform* parent = moving ? moving->transform()->parent() : nullptr;
-        if (const RectTransform* area =
-                parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr) {
+        if (const RectTransform* area = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr) {
             track = area;
             break;
         }

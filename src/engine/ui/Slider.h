@@ -13,7 +13,7 @@ namespace engine {
 // (and rounds with wholeNumbers) and tells onValueChanged when it changed.
 class Slider final : public Selectable, public IDragHandler {
     ENGINE_COMPONENT(Slider)
-  public:
+public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     float value = 0.0f;
@@ -31,12 +31,12 @@ class Slider final : public Selectable, public IDragHandler {
     void OnDrag(const PointerEventData& data) override;
     bool dragsAtOnce() const override { return true; }
 
-  protected:
+protected:
     void OnEnable() override;
     void LateUpdate() override;
     void Pressed(const PointerEventData& data) override { FollowPointer(data); }
 
-  private:
+private:
     float Clamped(float v) const;
     void FollowPointer(const PointerEventData& data);
     void UpdateVisuals();

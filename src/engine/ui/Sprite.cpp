@@ -17,8 +17,7 @@ std::shared_ptr<const Image> DecodePng(const std::filesystem::path& file) {
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, &channels, 4),
                                                      stbi_image_free);
-    if (!pixels)
-        throw std::runtime_error("cannot read image " + file.string() + ": " + stbi_failure_reason());
+    if (!pixels) throw std::runtime_error("cannot read image " + file.string() + ": " + stbi_failure_reason());
     auto image = std::make_shared<Image>(width, height);
     std::copy_n(pixels.get(), image->rgba.size(), image->rgba.begin());
     return image;
@@ -30,8 +29,7 @@ std::shared_ptr<const Image> LoadContentImage(const std::string& contentPath) {
     const std::filesystem::path relative(contentPath);
     if (relative.empty() || relative.is_absolute() ||
         std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; }))
-        throw std::runtime_error("image paths are relative to the content folder, got \"" + contentPath +
-                                 "\"");
+        throw std::runtime_error("image paths are relative to the content folder, got \"" + contentPath + "\"");
     const std::filesystem::path file = Application::current().content().root() / relative;
     // Images stay shared while anything shows them.
     static std::map<std::string, std::weak_ptr<const Image>> loaded;

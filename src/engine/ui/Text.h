@@ -23,15 +23,12 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 
 template <>
 struct EnumNames<TextAnchor> {
-    static constexpr std::array values{std::pair{"UpperLeft", TextAnchor::UpperLeft},
-                                       std::pair{"UpperCenter", TextAnchor::UpperCenter},
-                                       std::pair{"UpperRight", TextAnchor::UpperRight},
-                                       std::pair{"MiddleLeft", TextAnchor::MiddleLeft},
-                                       std::pair{"MiddleCenter", TextAnchor::MiddleCenter},
-                                       std::pair{"MiddleRight", TextAnchor::MiddleRight},
-                                       std::pair{"LowerLeft", TextAnchor::LowerLeft},
-                                       std::pair{"LowerCenter", TextAnchor::LowerCenter},
-                                       std::pair{"LowerRight", TextAnchor::LowerRight}};
+    static constexpr std::array values{
+        std::pair{"UpperLeft", TextAnchor::UpperLeft},       std::pair{"UpperCenter", TextAnchor::UpperCenter},
+        std::pair{"UpperRight", TextAnchor::UpperRight},     std::pair{"MiddleLeft", TextAnchor::MiddleLeft},
+        std::pair{"MiddleCenter", TextAnchor::MiddleCenter}, std::pair{"MiddleRight", TextAnchor::MiddleRight},
+        std::pair{"LowerLeft", TextAnchor::LowerLeft},       std::pair{"LowerCenter", TextAnchor::LowerCenter},
+        std::pair{"LowerRight", TextAnchor::LowerRight}};
 };
 template <>
 struct EnumNames<HorizontalWrapMode> {
@@ -44,7 +41,7 @@ struct EnumNames<HorizontalWrapMode> {
 // horizontalOverflow is Overflow.
 class Text final : public Graphic {
     ENGINE_COMPONENT(Text)
-  public:
+public:
     Text() { color = Color::FromHex(0x323232); }
 
     std::string text;
@@ -55,7 +52,7 @@ class Text final : public Graphic {
 
     void Populate(OverlayDrawList& out, const Rect& rect, float pixelsPerUnit) const override;
 
-  private:
+private:
     // The last layout, at the box's origin: reused while the text, its style
     // and the box's size stay the same (moving the box costs nothing).
     struct LayoutCache {

@@ -39,7 +39,7 @@ std::u32string DecodeUtf8(std::string_view text) {
 
 // Splits paragraphs into lines that fit a width.
 class LineBreaker {
-  public:
+public:
     LineBreaker(GlyphAtlas& atlas, int size, float maxWidth, bool wrap)
         : atlas_(atlas), size_(size), maxWidth_(maxWidth), wrap_(wrap) {}
 
@@ -48,8 +48,7 @@ class LineBreaker {
         size_t start = 0;
         while (true) {
             const size_t end = text.find(U'\n', start);
-            BreakParagraph(
-                text.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start), lines);
+            BreakParagraph(text.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start), lines);
             if (end == std::u32string::npos) break;
             start = end + 1;
         }
@@ -68,7 +67,7 @@ class LineBreaker {
         return kern + atlas_.Get(line[i], size_).advance;
     }
 
-  private:
+private:
     void BreakParagraph(const std::u32string& paragraph, std::vector<std::u32string>& lines) {
         std::u32string line;
         size_t i = 0;
@@ -134,8 +133,7 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style, const Rect&
             if (i > 0) pen += atlas.Kerning(line[i - 1], line[i], style.pixelSize);
             const GlyphAtlas::Glyph& g = atlas.Get(line[i], style.pixelSize);
             if (g.width > 0) {
-                const Vector2 min{std::round(pen) + static_cast<float>(g.left),
-                                  baseline + static_cast<float>(g.top)};
+                const Vector2 min{std::round(pen) + static_cast<float>(g.left), baseline + static_cast<float>(g.top)};
                 layout.glyphs.push_back(
                     {{min, min + Vector2{static_cast<float>(g.width), static_cast<float>(g.height)}}, g});
             }

@@ -10,7 +10,7 @@ namespace engine {
 // onValueChanged the new state. Code changes it through SetIsOn.
 class Toggle final : public Selectable, public IPointerClickHandler {
     ENGINE_COMPONENT(Toggle)
-  public:
+public:
     bool isOn = true;
     Ref<GameObject> checkmark;
     UIEvent<bool> onValueChanged;
@@ -19,10 +19,10 @@ class Toggle final : public Selectable, public IPointerClickHandler {
     void SetIsOnWithoutNotify(bool on);
     void OnPointerClick(const PointerEventData& data) override;
 
-  protected:
+protected:
     void OnEnable() override { ShowCheckmark(); }
 
-  private:
+private:
     void ShowCheckmark();
 };
 

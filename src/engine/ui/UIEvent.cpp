@@ -12,16 +12,11 @@ namespace {
 
 const char* KindName(MethodInfo::Arg kind) {
     switch (kind) {
-        case MethodInfo::Arg::Bool:
-            return "a bool";
-        case MethodInfo::Arg::Int:
-            return "an integer";
-        case MethodInfo::Arg::Float:
-            return "a number";
-        case MethodInfo::Arg::String:
-            return "a text";
-        default:
-            return "no argument";
+        case MethodInfo::Arg::Bool: return "a bool";
+        case MethodInfo::Arg::Int: return "an integer";
+        case MethodInfo::Arg::Float: return "a number";
+        case MethodInfo::Arg::String: return "a text";
+        default: return "no argument";
     }
 }
 
@@ -39,8 +34,7 @@ MethodArg ReadArg(const nlohmann::json& arg, MethodInfo::Arg kind, const std::st
         case MethodInfo::Arg::String:
             if (arg.is_string()) return arg.get<std::string>();
             break;
-        case MethodInfo::Arg::None:
-            throw FieldError(method + " takes no argument");
+        case MethodInfo::Arg::None: throw FieldError(method + " takes no argument");
     }
     throw FieldError(fmt::format("{} takes {}, got {}", method, KindName(kind), detail::describe(arg)));
 }
@@ -60,8 +54,7 @@ Component* FindComponent(const GameObject& object, const TypeInfo& type) {
 void LoadCall(PersistentCall& out, const nlohmann::json& j, LoadContext& ctx,
               std::optional<MethodInfo::Arg> dynamicKind) {
     if (!j.is_object())
-        throw FieldError("expected {\"target\", \"component\", \"method\", \"arg\"}, got " +
-                         detail::describe(j));
+        throw FieldError("expected {\"target\", \"component\", \"method\", \"arg\"}, got " + detail::describe(j));
     for (const auto& [key, value] : j.items())
         if (key != "target" && key != "component" && key != "method" && key != "arg")
             throw FieldError("unknown key \"" + key + "\"");
@@ -121,9 +114,7 @@ void InvokePersistentCall(const PersistentCall& call, const MethodArg& eventValu
     Lifecycle::Call(*component, call.method, [&] { CallMethod(*component, call.method, arg); });
 }
 
-void ReportListenerFailure(const char* what) {
-    spdlog::error("event listener failed: {}", what);
-}
+void ReportListenerFailure(const char* what) { spdlog::error("event listener failed: {}", what); }
 
 }  // namespace detail
 

@@ -48,7 +48,7 @@ template <class... Args>
 class UIEvent {
     static_assert(sizeof...(Args) <= 1, "an event passes at most one value");
 
-  public:
+public:
     using Listener = std::function<void(Args...)>;
 
     std::vector<PersistentCall> calls;
@@ -77,7 +77,7 @@ class UIEvent {
         }
     }
 
-  private:
+private:
     std::vector<std::pair<int, Listener>> listeners_;
     int lastId_ = 0;
 };

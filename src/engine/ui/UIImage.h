@@ -10,13 +10,11 @@ enum class FillOrigin { Left, Right };
 
 template <>
 struct EnumNames<ImageType> {
-    static constexpr std::array values{std::pair{"Simple", ImageType::Simple},
-                                       std::pair{"Filled", ImageType::Filled}};
+    static constexpr std::array values{std::pair{"Simple", ImageType::Simple}, std::pair{"Filled", ImageType::Filled}};
 };
 template <>
 struct EnumNames<FillOrigin> {
-    static constexpr std::array values{std::pair{"Left", FillOrigin::Left},
-                                       std::pair{"Right", FillOrigin::Right}};
+    static constexpr std::array values{std::pair{"Left", FillOrigin::Left}, std::pair{"Right", FillOrigin::Right}};
 };
 
 // A sprite (or a plain colour without one) stretched over the rectangle; "Image"
@@ -24,7 +22,7 @@ struct EnumNames<FillOrigin> {
 // ("type" names the component in content, so the image's type is imageType.)
 class UIImage final : public Graphic {
     ENGINE_COMPONENT(UIImage)
-  public:
+public:
     Sprite sprite;
     ImageType imageType = ImageType::Simple;
     float fillAmount = 1.0f;

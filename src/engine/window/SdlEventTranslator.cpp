@@ -72,29 +72,34 @@ void SdlEventTranslator::Translate(const SDL_Event& event, float scale, int widt
         case SDL_MOUSEBUTTONUP:
             // Touches arrive once as fingers; SDL's mouse copies of them are dropped.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            sink.Input(Pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
-                               0, {static_cast<float>(event.button.x) * scale, static_cast<float>(event.button.y) * scale}));
+            sink.Input(
+                Pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp,
+                        0, {static_cast<float>(event.button.x) * scale, static_cast<float>(event.button.y) * scale}));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            sink.Input(Pointer(InputEvent::Type::PointerMove, 0,
-                               {static_cast<float>(event.motion.x) * scale, static_cast<float>(event.motion.y) * scale}));
+            sink.Input(
+                Pointer(InputEvent::Type::PointerMove, 0,
+                        {static_cast<float>(event.motion.x) * scale, static_cast<float>(event.motion.y) * scale}));
             break;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
             InputEvent e;
             e.type = InputEvent::Type::Wheel;
-            e.value = static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+            e.value =
+                static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
             sink.Input(std::move(e));
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const int pointer = PointerFor(static_cast<long long>(event.tfinger.fingerId), event.type == SDL_FINGERDOWN);
+            const int pointer =
+                PointerFor(static_cast<long long>(event.tfinger.fingerId), event.type == SDL_FINGERDOWN);
             if (pointer < 0) break;
-            const Vector2 position{event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height)};
-            const auto type = event.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
+            const Vector2 position{event.tfinger.x * static_cast<float>(width),
+                                   event.tfinger.y * static_cast<float>(height)};
+            const auto type = event.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                               : event.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                            : InputEvent::Type::PointerMove;
             if (event.type == SDL_FINGERUP) fingers_.erase(static_cast<long long>(event.tfinger.fingerId));

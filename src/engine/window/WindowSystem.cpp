@@ -18,7 +18,8 @@ WindowSystem::WindowSystem(Application& app, const WindowOptions& options) : app
         return;
     }
     Open();
-    if (!window_->offscreen() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepads_ = std::make_unique<Gamepads>();
+    if (!window_->offscreen() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        gamepads_ = std::make_unique<Gamepads>();
     if (!window_->offscreen()) InputSystem::Of(app).state().SetTouchScreen(SDL_GetNumTouchDevices() > 0);
 }
 
@@ -81,7 +82,7 @@ void WindowSystem::Pause(bool paused) { app_.SetPaused(paused); }
 void WindowSystem::Close() { app_.Quit(); }
 void WindowSystem::ToggleFullscreen() {
     if (!window_) return;  // headless and nothing drawn yet: no window to switch
-    RememberSize();  // the size to come back to
+    RememberSize();        // the size to come back to
     window_->ToggleFullscreen();
     UserSettings::Of(app_).Set("window.fullscreen", window_->fullscreen());
 }
@@ -93,7 +94,8 @@ void WindowSystem::RememberSize() {
     if (width <= 0 || height <= 0) return;
     UserSettings& settings = UserSettings::Of(app_);
     const nlohmann::json& shown = settings.values();
-    if (shown.value("/window/width"_json_pointer, 0) == width && shown.value("/window/height"_json_pointer, 0) == height)
+    if (shown.value("/window/width"_json_pointer, 0) == width &&
+        shown.value("/window/height"_json_pointer, 0) == height)
         return;
     settings.Set("window.width", width);
     settings.Set("window.height", height);

@@ -12,7 +12,8 @@ Element Convert(const pugi::xml_node& node, int depth) {
     if (depth > kMaxDepth) throw XmlError("elements nested deeper than " + std::to_string(kMaxDepth) + " levels");
     Element element;
     element.name = node.name();
-    for (const pugi::xml_attribute& attribute : node.attributes()) element.attributes.emplace_back(attribute.name(), attribute.value());
+    for (const pugi::xml_attribute& attribute : node.attributes())
+        element.attributes.emplace_back(attribute.name(), attribute.value());
     for (const pugi::xml_node& child : node.children())
         if (child.type() == pugi::node_element) element.children.push_back(Convert(child, depth + 1));
     return element;
@@ -28,9 +29,9 @@ const std::string* Element::attribute(std::string_view attributeName) const {
 
 Element ParseDocument(std::string_view text) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed)
-        throw XmlError(std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset));
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) throw XmlError(std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset));
     int roots = 0;
     for (const pugi::xml_node& node : document.children())
         if (node.type() == pugi::node_element) ++roots;

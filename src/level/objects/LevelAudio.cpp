@@ -14,7 +14,8 @@ namespace game {
 namespace {
 
 engine::AudioSource& OwnSource(const engine::Behaviour& owner) {
-    return Required(owner.GetComponent<engine::AudioSource>(), "the audio source of '" + owner.gameObject()->name + "'");
+    return Required(owner.GetComponent<engine::AudioSource>(),
+                    "the audio source of '" + owner.gameObject()->name + "'");
 }
 
 // A fixed seed: the same run picks the same clips.

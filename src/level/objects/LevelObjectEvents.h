@@ -17,7 +17,6 @@ bool IsRiderOrWheel(const engine::Collider& other);
 
 // A shown copy of an effect template at the given pose. Templates wait hidden
 // in their level, and a copy keeps its template's own active flag.
-engine::GameObject& ShowCopy(const engine::GameObject& original, engine::Vector3 position,
-                             engine::Quaternion rotation);
+engine::GameObject& ShowCopy(const engine::GameObject& original, engine::Vector3 position, engine::Quaternion rotation);
 
 }  // namespace game::objects

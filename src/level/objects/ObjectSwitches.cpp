@@ -7,8 +7,8 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/objects/LevelObjectEvents.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
 

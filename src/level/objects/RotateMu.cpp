@@ -8,7 +8,7 @@ namespace game {
 namespace {
 // −2 degrees per unit of the mouse axis, which counts a tenth of a pixel; touches turn it alike.
 constexpr float kDegreesPerPixel = -0.2f;
-}
+}  // namespace
 
 ENGINE_REGISTER_COMPONENT(RotateMu, engine::Behaviour) {}
 

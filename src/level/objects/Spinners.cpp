@@ -23,11 +23,11 @@ struct NamedSpin {
 };
 
 constexpr std::array kSpins{
-    NamedSpin{"Blade", {0, 0, 1}, 30},        NamedSpin{"2B", {0, 1, 0}, 30},
-    NamedSpin{"3B", {0, 0, 1}, 30},           NamedSpin{"fan", {0, 0, 1}, 30},
-    NamedSpin{"Lamba", {0, 0, 1}, 50},        NamedSpin{"cross", {0, 1, 0}, 50},
-    NamedSpin{"Main_Rotor", {0, 1, 0}, 500},  NamedSpin{"Save Point 1", {0, -1, 0}, 50},
-    NamedSpin{"Save Poin2", {0, 1, 0}, 20},   NamedSpin{"Main_Roto1", {0, 0, 1}, 500},
+    NamedSpin{"Blade", {0, 0, 1}, 30},       NamedSpin{"2B", {0, 1, 0}, 30},
+    NamedSpin{"3B", {0, 0, 1}, 30},          NamedSpin{"fan", {0, 0, 1}, 30},
+    NamedSpin{"Lamba", {0, 0, 1}, 50},       NamedSpin{"cross", {0, 1, 0}, 50},
+    NamedSpin{"Main_Rotor", {0, 1, 0}, 500}, NamedSpin{"Save Point 1", {0, -1, 0}, 50},
+    NamedSpin{"Save Poin2", {0, 1, 0}, 20},  NamedSpin{"Main_Roto1", {0, 0, 1}, 500},
     NamedSpin{"tyre", {-1, 0, 0}, 10000},
 };
 

@@ -14,8 +14,8 @@ ENGINE_REGISTER_COMPONENT(waterTrigger, engine::Behaviour) { t.field("splash", &
 void waterTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!parts::Contains(other.gameObject()->tag, "Player") || splash) return;
     const engine::Vector3 at = other.transform()->position();
-    splash = &objects::ShowCopy(*GameManager::instance.get()->splash, {at.x, 0.0f, at.z},
-                                engine::Quaternion::identity());
+    splash =
+        &objects::ShowCopy(*GameManager::instance.get()->splash, {at.x, 0.0f, at.z}, engine::Quaternion::identity());
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "level/GameManager.h"
 #include "level/BikeBody.h"
+#include "level/GameManager.h"
 #include "level/tutorials/BrakeTutorialEnable.h"
 
 namespace game {

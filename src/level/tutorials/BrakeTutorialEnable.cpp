@@ -5,17 +5,15 @@
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "level/GameManager.h"
 #include "level/BikeBody.h"
+#include "level/GameManager.h"
 #include "riding/BodyTrigger.h"
 
 namespace game {
 
 engine::Static<bool> BrakeTutorialEnable::isBrakeTutorialEnable{false};
 
-ENGINE_REGISTER_COMPONENT(BrakeTutorialEnable, RiderZone) {
-    t.field("hurdles", &BrakeTutorialEnable::hurdles);
-}
+ENGINE_REGISTER_COMPONENT(BrakeTutorialEnable, RiderZone) { t.field("hurdles", &BrakeTutorialEnable::hurdles); }
 
 void BrakeTutorialEnable::Start() {
     isBrakeTutorialEnable = false;

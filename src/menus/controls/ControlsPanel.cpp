@@ -43,9 +43,7 @@ engine::Text* TextAt(engine::GameObject& row, std::string_view path) {
     return found ? found->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 
-engine::InputBindings& Bindings() {
-    return engine::InputBindings::Of(engine::Application::current());
-}
+engine::InputBindings& Bindings() { return engine::InputBindings::Of(engine::Application::current()); }
 
 }  // namespace
 
@@ -78,8 +76,8 @@ void ControlsPanel::Update() {
 void ControlsPanel::BeginRebind(size_t row, engine::InputDevice device, size_t slot) {
     waiting_ = Waiting{row, device, slot};
     Bindings().SetCapturing(true);
-    SetHint(std::string("PRESS A ") + (device == engine::InputDevice::Keyboard ? "KEY" : "GAMEPAD BUTTON") +
-            " FOR " + rows_[row].label + " (ESCAPE CANCELS)");
+    SetHint(std::string("PRESS A ") + (device == engine::InputDevice::Keyboard ? "KEY" : "GAMEPAD BUTTON") + " FOR " +
+            rows_[row].label + " (ESCAPE CANCELS)");
 }
 
 void ControlsPanel::TakeKey() {

@@ -42,8 +42,6 @@ void FEED::EmailUs() {
     engine::OpenLink(FeedbackMailLink(address));
 }
 
-ENGINE_REGISTER_COMPONENT(SendMailClass, engine::Behaviour) {
-    t.method("EmailUs", &SendMailClass::EmailUs);
-}
+ENGINE_REGISTER_COMPONENT(SendMailClass, engine::Behaviour) { t.method("EmailUs", &SendMailClass::EmailUs); }
 
 }  // namespace game

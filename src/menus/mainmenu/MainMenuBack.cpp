@@ -16,10 +16,14 @@ void MainMenu::Back() {
     } else if (IsShown(SettingPanel)) {
         SetShown(SettingPanel, false);
     } else if (IsShown(mainmenuPanel)) {
-        if (!IsShown(freePanel)) SetShown(QuitPanel, true);
-        else if (IsShown(ClaimTwitterReward)) SetShown(ClaimTwitterReward, false);
-        else if (IsShown(noTwitterReward)) SetShown(noTwitterReward, false);
-        else SetShown(freePanel, false);
+        if (!IsShown(freePanel))
+            SetShown(QuitPanel, true);
+        else if (IsShown(ClaimTwitterReward))
+            SetShown(ClaimTwitterReward, false);
+        else if (IsShown(noTwitterReward))
+            SetShown(noTwitterReward, false);
+        else
+            SetShown(freePanel, false);
     } else if (IsShown(garragePanel)) {
         SetShown(mainCamera, false);
         SetShown(garragePanel, false);

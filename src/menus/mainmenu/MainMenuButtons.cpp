@@ -156,9 +156,8 @@ void MainMenu::BuyBike() {
 void MainMenu::LoadLevel(int levelNum) {
     StartLevel(levelNum);
     SetShown(LoadingPanel, true);
-    Guarded("level start", [] {
-        engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex() + 1);
-    });
+    Guarded("level start",
+            [] { engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex() + 1); });
 }
 
 void MainMenu::NoVideoAvailable() {

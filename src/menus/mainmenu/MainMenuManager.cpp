@@ -4,8 +4,8 @@
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Slider.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/levelselect/Level_Selection.h"
 #include "menus/mainmenu/PlayStart.h"
 
 namespace game {

@@ -23,8 +23,7 @@ constexpr size_t kYouTubeLabel = 0, kFacebookLabel = 1, kTwitterLabel = 2;
 double Now() { return engine::Time::realtimeSinceStartup(); }
 }  // namespace
 
-void MainMenu::ShowSocialClaimed(const std::vector<engine::Ref<engine::Button>>& buttons, size_t label,
-                                 bool claimed) {
+void MainMenu::ShowSocialClaimed(const std::vector<engine::Ref<engine::Button>>& buttons, size_t label, bool claimed) {
     for (const auto& button : buttons)
         if (button) button->interactable = !claimed;
     if (claimed && label < claimedTxt.size() && claimedTxt[label]) claimedTxt[label]->text = "CLAIMED";

@@ -111,10 +111,14 @@ void MainMenu::Unlocker() {
 void MainMenu::LevelInitilizer() {
     const int levels = PlayerPrefs::GetInt("Levels");
     int variant = -1;
-    if (levels <= 4) variant = 0;
-    else if (levels <= 9) variant = 1;
-    else if (levels <= 14) variant = 2;
-    else if (levels <= 30) variant = 3;
+    if (levels <= 4)
+        variant = 0;
+    else if (levels <= 9)
+        variant = 1;
+    else if (levels <= 14)
+        variant = 2;
+    else if (levels <= 30)
+        variant = 3;
     if (variant < 0) return;
     for (size_t i = 0; i < levelObjects.size(); ++i) SetShown(levelObjects[i], static_cast<int>(i) == variant);
 }
@@ -129,7 +133,8 @@ void MainMenu::InitVolumes() {
 
 void MainMenu::CheckQuality() {
     Guarded("quality", [this] {
-        PlayerPrefs::SetInt("qualityLevel", PlayerPrefs::HasKey("qualityLevel") ? PlayerPrefs::GetInt("qualityLevel") : 2);
+        PlayerPrefs::SetInt("qualityLevel",
+                            PlayerPrefs::HasKey("qualityLevel") ? PlayerPrefs::GetInt("qualityLevel") : 2);
         qualityCount = PlayerPrefs::GetInt("qualityLevel");
         ApplyQuality();
     });
@@ -146,8 +151,7 @@ void MainMenu::IncreaseQuality(int qualtyCount) {
 void MainMenu::ApplyQuality() {
     if (qualityCount < 0 || qualityCount >= static_cast<int>(kEngineQuality.size())) return;
     engine::QualitySettings::SetQualityLevel(kEngineQuality[static_cast<size_t>(qualityCount)]);
-    for (size_t i = 0; i < qualityObjects.size(); ++i)
-        SetShown(qualityObjects[i], static_cast<int>(i) == qualityCount);
+    for (size_t i = 0; i < qualityObjects.size(); ++i) SetShown(qualityObjects[i], static_cast<int>(i) == qualityCount);
 }
 
 void MainMenu::LateInit() {

@@ -7,8 +7,8 @@
 #include "engine/core/Objects.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace game {
 

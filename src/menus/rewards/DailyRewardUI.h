@@ -47,8 +47,9 @@ private:
 namespace engine {
 template <>
 struct EnumNames<game::DailyRewardState> {
-    static constexpr std::array values{std::pair{"UNCLAIMED_AVAILABLE", game::DailyRewardState::UNCLAIMED_AVAILABLE},
-                                       std::pair{"UNCLAIMED_UNAVAILABLE", game::DailyRewardState::UNCLAIMED_UNAVAILABLE},
-                                       std::pair{"CLAIMED", game::DailyRewardState::CLAIMED}};
+    static constexpr std::array values{
+        std::pair{"UNCLAIMED_AVAILABLE", game::DailyRewardState::UNCLAIMED_AVAILABLE},
+        std::pair{"UNCLAIMED_UNAVAILABLE", game::DailyRewardState::UNCLAIMED_UNAVAILABLE},
+        std::pair{"CLAIMED", game::DailyRewardState::CLAIMED}};
 };
 }  // namespace engine

@@ -33,9 +33,7 @@ void DailyRewards::InitializeTimer() {
     onInitialize.Invoke(false, {});
 }
 
-void DailyRewards::LoadDebugTime() {
-    debugTime = PlayerPrefs::GetInt(GetDebugTimeKey()) * DateTime::kTicksPerHour;
-}
+void DailyRewards::LoadDebugTime() { debugTime = PlayerPrefs::GetInt(GetDebugTimeKey()) * DateTime::kTicksPerHour; }
 
 void DailyRewards::CheckRewards() {
     const std::string text = PlayerPrefs::GetString(GetLastRewardTimeKey());

@@ -16,10 +16,10 @@ namespace game {
 class DailyRewards final : public DailyRewardsCore<DailyRewards> {
     ENGINE_COMPONENT(DailyRewards)
 public:
-    std::vector<Reward> rewards;  // day 1 first
+    std::vector<Reward> rewards;                     // day 1 first
     std::optional<engine::DateTime> lastRewardTime;  // none: never claimed
-    int availableReward = 0;  // 0: nothing to claim now
-    int lastReward = 0;       // 0: none claimed in this streak
+    int availableReward = 0;                         // 0: nothing to claim now
+    int lastReward = 0;                              // 0: none claimed in this streak
     bool keepOpen = false;
     Listeners<int> onClaimPrize;
     std::int64_t debugTime = 0;  // ticks a tester moved the clock forward

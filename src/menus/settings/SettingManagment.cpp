@@ -93,7 +93,8 @@ void SettingManagment::ApplyVolumes() {
     engine::AudioListener::pause = !MainMenu::soundonoff;
     ShowAt(audioObjectsTickS, kSound, MainMenu::soundonoff);
     ShowAt(audioObjectsTickS, kMusic, MainMenu::musiconoff);
-    if (engine::Slider* sound = At(audioSliders, kSound)) engine::AudioListener::volume = AdoptOrSeed("setSoundVolume", *sound);
+    if (engine::Slider* sound = At(audioSliders, kSound))
+        engine::AudioListener::volume = AdoptOrSeed("setSoundVolume", *sound);
     if (engine::Slider* music = At(audioSliders, kMusic)) {
         const float volume = AdoptOrSeed("setMusicVolume", *music);
         if (GameManager* level = Level(); level && level->gamePlayeAudio) level->gamePlayeAudio->volume = volume;
@@ -243,7 +244,8 @@ void SettingManagment::ShowRewardPanel(int index) { ShowAt(rewardPanals, static_
 
 void SettingManagment::InitilizeSettings() {
     for (size_t i = 0; i < std::size(kClickedKeys); ++i)
-        if (engine::Button* icon = At(socialMediaIcons, i)) icon->interactable = PlayerPrefs::GetInt(kClickedKeys[i]) == 0;
+        if (engine::Button* icon = At(socialMediaIcons, i))
+            icon->interactable = PlayerPrefs::GetInt(kClickedKeys[i]) == 0;
     if (GameManager* level = Level()) SetShown(level->LevelPausePanel, false);
 }
 

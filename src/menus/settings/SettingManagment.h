@@ -30,8 +30,8 @@ public:
     std::vector<engine::Ref<engine::Button>> socialMediaButtons;  // in the settings panel
     std::vector<engine::Ref<engine::Text>> socialMediaTexts;
     std::vector<engine::Ref<engine::GameObject>> coinsIcons;
-    std::vector<engine::Ref<engine::GameObject>> controler;         // ticks: 0 buttons, 1 tilt
-    std::vector<engine::Ref<engine::GameObject>> qualityObjects;    // ticks: quality 0, 1, 2
+    std::vector<engine::Ref<engine::GameObject>> controler;          // ticks: 0 buttons, 1 tilt
+    std::vector<engine::Ref<engine::GameObject>> qualityObjects;     // ticks: quality 0, 1, 2
     std::vector<engine::Ref<engine::GameObject>> audioObjectsTickS;  // ticks: 0 music, 1 sound
     std::vector<engine::Ref<engine::Slider>> audioSliders;           // 0 music, 1 sound
     std::vector<engine::Ref<engine::GameObject>> rewardPanals;       // 0 reward granted, 1 no reward

@@ -14,8 +14,14 @@ constexpr float kBackOvershoot = 1.70158f;
 
 float Linear(float t, float b, float c, float d) { return c * t / d + b; }
 
-float InQuad(float t, float b, float c, float d) { t /= d; return c * t * t + b; }
-float OutQuad(float t, float b, float c, float d) { t /= d; return -c * t * (t - 2) + b; }
+float InQuad(float t, float b, float c, float d) {
+    t /= d;
+    return c * t * t + b;
+}
+float OutQuad(float t, float b, float c, float d) {
+    t /= d;
+    return -c * t * (t - 2) + b;
+}
 float InOutQuad(float t, float b, float c, float d) {
     t /= d / 2;
     if (t < 1) return c / 2 * t * t + b;
@@ -23,8 +29,14 @@ float InOutQuad(float t, float b, float c, float d) {
     return -c / 2 * (t * (t - 2) - 1) + b;
 }
 
-float InCubic(float t, float b, float c, float d) { t /= d; return c * t * t * t + b; }
-float OutCubic(float t, float b, float c, float d) { t = t / d - 1; return c * (t * t * t + 1) + b; }
+float InCubic(float t, float b, float c, float d) {
+    t /= d;
+    return c * t * t * t + b;
+}
+float OutCubic(float t, float b, float c, float d) {
+    t = t / d - 1;
+    return c * (t * t * t + 1) + b;
+}
 float InOutCubic(float t, float b, float c, float d) {
     t /= d / 2;
     if (t < 1) return c / 2 * t * t * t + b;
@@ -32,8 +44,14 @@ float InOutCubic(float t, float b, float c, float d) {
     return c / 2 * (t * t * t + 2) + b;
 }
 
-float InQuart(float t, float b, float c, float d) { t /= d; return c * t * t * t * t + b; }
-float OutQuart(float t, float b, float c, float d) { t = t / d - 1; return -c * (t * t * t * t - 1) + b; }
+float InQuart(float t, float b, float c, float d) {
+    t /= d;
+    return c * t * t * t * t + b;
+}
+float OutQuart(float t, float b, float c, float d) {
+    t = t / d - 1;
+    return -c * (t * t * t * t - 1) + b;
+}
 float InOutQuart(float t, float b, float c, float d) {
     t /= d / 2;
     if (t < 1) return c / 2 * t * t * t * t + b;
@@ -41,8 +59,14 @@ float InOutQuart(float t, float b, float c, float d) {
     return -c / 2 * (t * t * t * t - 2) + b;
 }
 
-float InQuint(float t, float b, float c, float d) { t /= d; return c * t * t * t * t * t + b; }
-float OutQuint(float t, float b, float c, float d) { t = t / d - 1; return c * (t * t * t * t * t + 1) + b; }
+float InQuint(float t, float b, float c, float d) {
+    t /= d;
+    return c * t * t * t * t * t + b;
+}
+float OutQuint(float t, float b, float c, float d) {
+    t = t / d - 1;
+    return c * (t * t * t * t * t + 1) + b;
+}
 float InOutQuint(float t, float b, float c, float d) {
     t /= d / 2;
     if (t < 1) return c / 2 * t * t * t * t * t + b;
@@ -67,8 +91,14 @@ float InOutExpo(float t, float b, float c, float d) {
     return c / 2 * (-std::pow(2.0f, -10 * t) + 2) + b;
 }
 
-float InCirc(float t, float b, float c, float d) { t /= d; return -c * (std::sqrt(1 - t * t) - 1) + b; }
-float OutCirc(float t, float b, float c, float d) { t = t / d - 1; return c * std::sqrt(1 - t * t) + b; }
+float InCirc(float t, float b, float c, float d) {
+    t /= d;
+    return -c * (std::sqrt(1 - t * t) - 1) + b;
+}
+float OutCirc(float t, float b, float c, float d) {
+    t = t / d - 1;
+    return c * std::sqrt(1 - t * t) + b;
+}
 float InOutCirc(float t, float b, float c, float d) {
     t /= d / 2;
     if (t < 1) return -c / 2 * (std::sqrt(1 - t * t) - 1) + b;
@@ -157,11 +187,11 @@ constexpr std::array<Curve, 4> Family() {
 
 constexpr auto kCurves = [] {
     const std::array<std::array<Curve, 4>, 10> families{
-        Family<InQuad, OutQuad, InOutQuad>(),       Family<InCubic, OutCubic, InOutCubic>(),
-        Family<InQuart, OutQuart, InOutQuart>(),    Family<InQuint, OutQuint, InOutQuint>(),
-        Family<InSine, OutSine, InOutSine>(),       Family<InExpo, OutExpo, InOutExpo>(),
-        Family<InCirc, OutCirc, InOutCirc>(),       Family<InElastic, OutElastic, InOutElastic>(),
-        Family<InBack, OutBack, InOutBack>(),       Family<InBounce, OutBounce, InOutBounce>()};
+        Family<InQuad, OutQuad, InOutQuad>(),    Family<InCubic, OutCubic, InOutCubic>(),
+        Family<InQuart, OutQuart, InOutQuart>(), Family<InQuint, OutQuint, InOutQuint>(),
+        Family<InSine, OutSine, InOutSine>(),    Family<InExpo, OutExpo, InOutExpo>(),
+        Family<InCirc, OutCirc, InOutCirc>(),    Family<InElastic, OutElastic, InOutElastic>(),
+        Family<InBack, OutBack, InOutBack>(),    Family<InBounce, OutBounce, InOutBounce>()};
     std::array<Curve, kEaseCount> all{Linear};
     for (size_t f = 0; f < families.size(); ++f)
         for (size_t v = 0; v < 4; ++v) all[1 + f * 4 + v] = families[f][v];

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/RecordFields.h"
 #include "engine/core/ComponentMacros.h"
+#include "engine/core/RecordFields.h"
 
 namespace game {
 

@@ -35,7 +35,7 @@ public:
     bool useScaleAmount = true;
     float ScaleAmount = 1.0f;
     bool loopTween = false;
-    int tweenRepeatCount = 0;  // plays after the first
+    int tweenRepeatCount = 0;       // plays after the first
     float TweenRepeatDelay = 0.1f;  // least level time between two starts
     bool canDisableScript = false;
     engine::UIEvent<> onComplete;

@@ -44,8 +44,8 @@ std::string encipherByHand(std::string_view text, std::string_view passPhrase) {
     Bytes packed(64);
     for (std::size_t i = 0; i < packed.size(); ++i) packed[i] = static_cast<std::uint8_t>(i);
     const ByteView salt = ByteView(packed).first(32);
-    const Bytes body = engine::crypto::cbcEncryptPadded(cipherFor(passPhrase, salt),
-                                                        ByteView(packed).subspan(32), asBytes(text));
+    const Bytes body =
+        engine::crypto::cbcEncryptPadded(cipherFor(passPhrase, salt), ByteView(packed).subspan(32), asBytes(text));
     packed.insert(packed.end(), body.begin(), body.end());
     return engine::crypto::base64Encode(packed);
 }
@@ -69,8 +69,7 @@ TEST(StringCipher, DecryptInvertsEncrypt) {
 TEST(StringCipher, WorksWithAnyPassPhrase) {
     for (std::string_view passPhrase : {std::string_view(""), std::string_view("ß€ and spaces")}) {
         SCOPED_TRACE(passPhrase);
-        EXPECT_EQ(StringCipher::Decrypt(StringCipher::Encrypt(kKnownText, passPhrase), passPhrase),
-                  kKnownText);
+        EXPECT_EQ(StringCipher::Decrypt(StringCipher::Encrypt(kKnownText, passPhrase), passPhrase), kKnownText);
     }
 }
 
@@ -80,8 +79,7 @@ TEST(StringCipher, EncryptsEqualTextsDifferently) {
     EXPECT_NE(first, second);
     const Bytes firstBytes = engine::crypto::base64Decode(first);
     const Bytes secondBytes = engine::crypto::base64Decode(second);
-    EXPECT_NE(Bytes(firstBytes.begin(), firstBytes.begin() + 32),
-              Bytes(secondBytes.begin(), secondBytes.begin() + 32));
+    EXPECT_NE(Bytes(firstBytes.begin(), firstBytes.begin() + 32), Bytes(secondBytes.begin(), secondBytes.begin() + 32));
     EXPECT_NE(Bytes(firstBytes.begin() + 32, firstBytes.begin() + 64),
               Bytes(secondBytes.begin() + 32, secondBytes.begin() + 64));
 }
@@ -99,9 +97,7 @@ TEST(StringCipher, ReadsAndWritesTheLayoutBuiltByHand) {
 
 TEST(StringCipher, TextsThatDoNotDecipherGiveEmpty) {
     const Bytes known = engine::crypto::base64Decode(kKnownDocument);
-    auto reencoded = [&](std::size_t length) {
-        return engine::crypto::base64Encode(ByteView(known).first(length));
-    };
+    auto reencoded = [&](std::size_t length) { return engine::crypto::base64Encode(ByteView(known).first(length)); };
     Bytes damaged = known;
     damaged.back() ^= 0x01;
 

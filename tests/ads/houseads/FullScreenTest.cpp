@@ -51,10 +51,10 @@ TEST_F(FullScreenTest, OpensOnlyOnceAPictureIsCachedAfterTheDocuments) {
         const char* name;
         bool parsed, firstLoaded, allProcessed, opens;
     };
-    for (const Case& c : {Case{"documents not read", false, true, true, false},
-                          Case{"nothing cached yet", true, false, false, false},
-                          Case{"first picture cached", true, true, false, true},
-                          Case{"every picture processed", true, false, true, true}}) {
+    for (const Case& c :
+         {Case{"documents not read", false, true, true, false}, Case{"nothing cached yet", true, false, false, false},
+          Case{"first picture cached", true, true, false, true},
+          Case{"every picture processed", true, false, true, true}}) {
         SCOPED_TRACE(c.name);
         HQX_AdIDs::is_ParsingDone = c.parsed;
         HQX_AdIDs::fullinters_firstload = c.firstLoaded;

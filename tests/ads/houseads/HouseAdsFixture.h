@@ -16,7 +16,6 @@
 #include "engine/core/Application.h"
 #include "support/LogCapture.h"
 #include "support/TestApp.h"
-#include "support/LogCapture.h"
 
 namespace houseads_test {
 
@@ -37,7 +36,8 @@ protected:
 
     // Starts the application; `houseAds` is merged over the test's "houseAds" settings, `settings`
     // over the whole.
-    void StartApp(nlohmann::json houseAds = nlohmann::json::object(), nlohmann::json settings = nlohmann::json::object());
+    void StartApp(nlohmann::json houseAds = nlohmann::json::object(),
+                  nlohmann::json settings = nlohmann::json::object());
     engine::Application& app() { return *app_; }
 
     // The shipped copy, enciphered with the test pass phrase.

@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"", std::nullopt, std::nullopt},
         LinkCase{"https://cdn.example/icons/", std::nullopt, "https://cdn.example/icons"},
         LinkCase{"https://cdn.example/icons/nodot", std::nullopt, "https://cdn.example/icons"},
-        LinkCase{"/game.png", "game", ""},
-        LinkCase{"https://cdn.example/x/.png", "", "https://cdn.example/x"}));
+        LinkCase{"/game.png", "game", ""}, LinkCase{"https://cdn.example/x/.png", "", "https://cdn.example/x"}));
 
 TEST(PackageNameTest, OnlyPlainPackageNamesPass) {
     for (const char* plain : {"com.studio.game", "a", "A_1.b2.C3", "game_2"})

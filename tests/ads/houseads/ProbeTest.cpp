@@ -18,7 +18,8 @@ using game::HQX_AdIDs;
 
 // Fills ad-order list `list` as a document would.
 void SetList(int list, const std::vector<std::string>& items) {
-    for (std::size_t i = 0; i < items.size(); ++i) HQX_AdIDs::adorderhandler->add_data(list, items[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        HQX_AdIDs::adorderhandler->add_data(list, items[i], static_cast<int>(i));
 }
 
 void DefaultTable() {
@@ -95,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BucketCase{31, "APPQUIT_VHH", kDefaultCodes, false},
                     BucketCase{25, "APPQUIT_MM", {"all", "all", "ads", "fs", "no"}, true},
                     BucketCase{31, "APPQUIT_VHH", {"all", "all", "all"}, true}),  // the code it lacks counts as "ads"
-    [](const auto& info) { return std::to_string(info.index) + "_" + std::to_string(info.param.framesPerSecond) + "fps"; });
+    [](const auto& info) {
+        return std::to_string(info.index) + "_" + std::to_string(info.param.framesPerSecond) + "fps";
+    });
 
 TEST(BucketChainTest, MissingThresholdsCountAsEighteen) {
     testing_support::TestApp app;

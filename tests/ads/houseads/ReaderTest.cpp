@@ -42,7 +42,8 @@ TEST_F(ReaderTest, ReadsTheThreeStagesOnlineAndStartsTheLoader) {
     const std::string two = server_.Url("/icons/com.studio.two.png");
     ShipPointingAtServer({{"CheckAdIcon", "true"}, {"PakgeA", one}});
     ServeDocument("/account.xml", Document({{{"PakgeA", one}, {"CheckAdIcon", "t"}}}));
-    ServeDocument("/game.xml", Document({{{"PakgeA", one}, {"PakgeB", two}, {"FULAdA", one}, {"CheckAdIcon", "True"}}}));
+    ServeDocument("/game.xml",
+                  Document({{{"PakgeA", one}, {"PakgeB", two}, {"FULAdA", one}, {"CheckAdIcon", "True"}}}));
 
     ASSERT_NO_FATAL_FAILURE(ReadDocuments());
     EXPECT_TRUE(HQX_AdIDs::is_ParsingDone);
@@ -166,17 +167,16 @@ TEST_P(CheckAdIconTest, SwitchesHouseAdsPerStage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, CheckAdIconTest,
-    testing::Values(
-        CheckAdIconCase{"ShippedCopyCannotSwitchOn", "true", nullptr, nullptr, false, 0, 0},
-        CheckAdIconCase{"AccountOnGameSilent", nullptr, "t", nullptr, true, 1, 1},
-        CheckAdIconCase{"AccountUpperCaseOn", nullptr, "T", "x", true, 1, 1},
-        CheckAdIconCase{"AccountOtherValueChangesNothing", nullptr, "x", nullptr, false, 0, 0},
-        CheckAdIconCase{"AccountNoIsNoSwitch", nullptr, "n", nullptr, false, 0, 0},
-        CheckAdIconCase{"GameOnRebuildsFromGameEntries", nullptr, "x", "t", true, 2, 1},
-        CheckAdIconCase{"GameNoEmptiesIconsKeepsFullScreen", nullptr, "t", "n", false, 0, 1},
-        CheckAdIconCase{"GameUpperNo", nullptr, "t", "NO", false, 0, 1},
-        CheckAdIconCase{"GameTBeatsN", nullptr, "t", "nt", true, 2, 1},
-        CheckAdIconCase{"GameOtherValueKeepsAccountLists", nullptr, "t", "yes", true, 1, 1}),
+    testing::Values(CheckAdIconCase{"ShippedCopyCannotSwitchOn", "true", nullptr, nullptr, false, 0, 0},
+                    CheckAdIconCase{"AccountOnGameSilent", nullptr, "t", nullptr, true, 1, 1},
+                    CheckAdIconCase{"AccountUpperCaseOn", nullptr, "T", "x", true, 1, 1},
+                    CheckAdIconCase{"AccountOtherValueChangesNothing", nullptr, "x", nullptr, false, 0, 0},
+                    CheckAdIconCase{"AccountNoIsNoSwitch", nullptr, "n", nullptr, false, 0, 0},
+                    CheckAdIconCase{"GameOnRebuildsFromGameEntries", nullptr, "x", "t", true, 2, 1},
+                    CheckAdIconCase{"GameNoEmptiesIconsKeepsFullScreen", nullptr, "t", "n", false, 0, 1},
+                    CheckAdIconCase{"GameUpperNo", nullptr, "t", "NO", false, 0, 1},
+                    CheckAdIconCase{"GameTBeatsN", nullptr, "t", "nt", true, 2, 1},
+                    CheckAdIconCase{"GameOtherValueKeepsAccountLists", nullptr, "t", "yes", true, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReaderTest, FiltersInstalledAppsAndLinksThatNameNoPlainPackage) {
@@ -218,7 +218,8 @@ TEST_F(ReaderTest, LaterElementsOverwriteEarlierEntriesAndTheAccountCannotMoveAd
     ShipPointingAtServer({{"ADPF_AdOrder", "all,ads"}});
     ServeDocument("/account.xml", Document({{{"GO_UR", server_.Url("/elsewhere.xml")}, {"ADPF_AdOrder", "no"}}}));
     // The second element's absent PakgeA overwrites the first's.
-    ServeDocument("/game.xml", Document({{{"PakgeA", one}}, {{"PakgeB", two}, {"FPS_AdOrder", "5, 10"}, {"CheckAdIcon", "t"}}}));
+    ServeDocument("/game.xml",
+                  Document({{{"PakgeA", one}}, {{"PakgeB", two}, {"FPS_AdOrder", "5, 10"}, {"CheckAdIcon", "t"}}}));
     ASSERT_NO_FATAL_FAILURE(ReadDocuments());
     EXPECT_EQ(server_.Requests("/game.xml"), 1);
     EXPECT_EQ(server_.Requests("/elsewhere.xml"), 0);
@@ -231,8 +232,10 @@ TEST_F(ReaderTest, LaterElementsOverwriteEarlierEntriesAndTheAccountCannotMoveAd
 
 TEST_F(ReaderTest, SettingsCanReplaceTheRemoteAddresses) {
     SKIP_WHEN_OFFLINE();
-    StartApp({{"accountDocument", server_.Url("/staging/account.xml")}, {"gameDocument", server_.Url("/staging/game.xml")}});
-    ShipDocument(Document({{{"AO_UR", "https://houseads.invalid/account.xml"}, {"GO_UR", "https://houseads.invalid/game.xml"}}}));
+    StartApp(
+        {{"accountDocument", server_.Url("/staging/account.xml")}, {"gameDocument", server_.Url("/staging/game.xml")}});
+    ShipDocument(Document(
+        {{{"AO_UR", "https://houseads.invalid/account.xml"}, {"GO_UR", "https://houseads.invalid/game.xml"}}}));
     ServeDocument("/staging/account.xml", Document({{}}));
     ServeDocument("/staging/game.xml", Document({{}}));
     ASSERT_NO_FATAL_FAILURE(ReadDocuments());

@@ -48,7 +48,8 @@ protected:
     }
     // The picture a widget shows, by its pixels.
     static std::size_t Fingerprint(const engine::Image& image) {
-        return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size()));
+        return std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(image.rgba.data()), image.rgba.size()));
     }
     // The pictures of the cache, by their pixels.
     std::set<std::size_t> CachedIcons() const {
@@ -57,7 +58,8 @@ protected:
             if (entry.path().filename().string().find("#icon.png") == std::string::npos) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string bytes(std::istreambuf_iterator<char>(in), {});
-            cached.insert(Fingerprint(engine::Image::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))));
+            cached.insert(Fingerprint(
+                engine::Image::Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))));
         }
         return cached;
     }

@@ -26,7 +26,7 @@ struct ClampCase {
 
 TEST(ClampAngle, WrapsOneTurnThenHoldsTheLimits) {
     const std::vector<ClampCase> cases = {
-        {-370, 10, 45, 10}, {370, 10, 45, 10}, {50, 10, 45, 45}, {5, 10, 45, 10},
+        {-370, 10, 45, 10},   {370, 10, 45, 10},  {50, 10, 45, 45},  {5, 10, 45, 10},
         {-370, -20, 80, -10}, {370, -20, 80, 10}, {50, -20, 80, 50}, {5, -20, 80, 5},
     };
     for (const ClampCase& c : cases)

@@ -39,7 +39,8 @@ TEST_F(AnimationContent, ComponentsLoadWithTheirFilesFromContent) {
         "layers": [{"states": [{"name": "Idle"}]}]})");
     dir.Write("animations/totem.json", R"({"loop": true, "tracks": [
         {"path": "Plank", "property": "position", "keys": [[0, [0, 0, 0]], [2, [0, 4, 0]]]}]})");
-    LoadScene(R"({"type": "Animator", "runtimeAnimatorController": "animations/rig.json", "speed": 2, "unscaledTime": true},
+    LoadScene(
+        R"({"type": "Animator", "runtimeAnimatorController": "animations/rig.json", "speed": 2, "unscaledTime": true},
                  {"type": "Animation", "clip": "animations/totem.json", "wrapMode": "PingPong", "playAutomatically": false})");
     GameObject* rig = GameObject::Find("Rig");
     auto* animator = rig->GetComponent<Animator>();
@@ -83,35 +84,46 @@ INSTANTIATE_TEST_SUITE_P(
                       "layers[0].states[0].colour: unknown key"},
         BadController{"DuplicateState", R"({"layers": [{"states": [{"name": "A"}, {"name": "A"}]}]})",
                       "layers[0].states[1].name: state names must be given and differ"},
-        BadController{"UnknownTarget", R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]}]})",
+        BadController{"UnknownTarget",
+                      R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]}]})",
                       R"(layers[0].states[0].transitions[0].to: no state "B" in this layer)"},
-        BadController{"UnknownParameter",
-                      R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "when": [{"trigger": "go"}]}]}]}]})",
-                      R"(transitions[0].when[0].trigger: no parameter "go")"},
-        BadController{"WrongParameterType",
-                      R"({"parameters": {"go": "float"}, "layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "when": [{"bool": "go", "equals": true}]}]}]}]})",
-                      R"(when[0].bool: parameter "go" is of another type)"},
-        BadController{"TwoComparisons",
-                      R"({"parameters": {"x": "float"}, "layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "when": [{"float": "x", "greater": 1, "less": 2}]}]}]}]})",
-                      "a condition makes exactly one comparison"},
-        BadController{"TransitionWithoutCondition", R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})",
+        BadController{
+            "UnknownParameter",
+            R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "when": [{"trigger": "go"}]}]}]}]})",
+            R"(transitions[0].when[0].trigger: no parameter "go")"},
+        BadController{
+            "WrongParameterType",
+            R"({"parameters": {"go": "float"}, "layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "when": [{"bool": "go", "equals": true}]}]}]}]})",
+            R"(when[0].bool: parameter "go" is of another type)"},
+        BadController{
+            "TwoComparisons",
+            R"({"parameters": {"x": "float"}, "layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "when": [{"float": "x", "greater": 1, "less": 2}]}]}]}]})",
+            "a condition makes exactly one comparison"},
+        BadController{"TransitionWithoutCondition",
+                      R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})",
                       "transitions[0]: a transition needs conditions"},
-        BadController{"UnknownProperty",
-                      R"({"layers": [{"states": [{"name": "A", "tracks": [{"property": "colour", "keys": [[0, 1]]}]}]}]})",
-                      R"(tracks[0].property: unknown property "colour")"},
-        BadController{"KeysOutOfOrder",
-                      R"({"layers": [{"states": [{"name": "A", "tracks": [{"property": "scale", "keys": [[1, [1, 1, 1]], [0.5, [2, 2, 2]]]}]}]}]})",
-                      "keys[1][0]: key times must be 0 or more and increase"},
-        BadController{"BadKeyValue",
-                      R"({"layers": [{"states": [{"name": "A", "tracks": [{"property": "position", "keys": [[0, [1, 1]]]}]}]}]})",
-                      "keys[0][1]: expected a list of 3 numbers"},
-        BadController{"EventOutsideClip",
-                      R"({"layers": [{"states": [{"name": "A", "length": 1, "events": [{"time": 2, "method": "Hit"}]}]}]})",
-                      "events[0].time: outside the clip"},
-        BadController{"BlendOnAnIntParameter",
-                      R"({"parameters": {"n": "int"}, "layers": [{"states": [{"name": "A", "blend": {"parameter": "n", "motions": [{"threshold": 0}]}}]}]})",
-                      R"(blend.parameter: parameter "n" is of another type)"},
-        BadController{"UnknownParameterType", R"({"parameters": {"n": "number"}, "layers": [{"states": [{"name": "A"}]}]})",
+        BadController{
+            "UnknownProperty",
+            R"({"layers": [{"states": [{"name": "A", "tracks": [{"property": "colour", "keys": [[0, 1]]}]}]}]})",
+            R"(tracks[0].property: unknown property "colour")"},
+        BadController{
+            "KeysOutOfOrder",
+            R"({"layers": [{"states": [{"name": "A", "tracks": [{"property": "scale", "keys": [[1, [1, 1, 1]], [0.5, [2, 2, 2]]]}]}]}]})",
+            "keys[1][0]: key times must be 0 or more and increase"},
+        BadController{
+            "BadKeyValue",
+            R"({"layers": [{"states": [{"name": "A", "tracks": [{"property": "position", "keys": [[0, [1, 1]]]}]}]}]})",
+            "keys[0][1]: expected a list of 3 numbers"},
+        BadController{
+            "EventOutsideClip",
+            R"({"layers": [{"states": [{"name": "A", "length": 1, "events": [{"time": 2, "method": "Hit"}]}]}]})",
+            "events[0].time: outside the clip"},
+        BadController{
+            "BlendOnAnIntParameter",
+            R"({"parameters": {"n": "int"}, "layers": [{"states": [{"name": "A", "blend": {"parameter": "n", "motions": [{"threshold": 0}]}}]}]})",
+            R"(blend.parameter: parameter "n" is of another type)"},
+        BadController{"UnknownParameterType",
+                      R"({"parameters": {"n": "number"}, "layers": [{"states": [{"name": "A"}]}]})",
                       R"(parameters.n: unknown parameter type "number")"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,7 +10,8 @@ namespace anim_test {
 namespace {
 
 // One second from x 0 to x 4, with an event at its end.
-const char* kSlide = R"({"tracks": [{"path": "Plank", "property": "position", "keys": [[0, [0, 0, 0]], [1, [4, 0, 0]]]}],
+const char* kSlide =
+    R"({"tracks": [{"path": "Plank", "property": "position", "keys": [[0, [0, 0, 0]], [1, [4, 0, 0]]]}],
                          "events": [{"time": 1, "method": "Hit"}]})";
 
 class LegacyAnimation : public AnimFixture {

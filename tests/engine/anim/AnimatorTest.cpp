@@ -114,18 +114,22 @@ TEST_P(AnimatorConditions, ATransitionTakesPlaceExactlyWhenItsConditionsHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Animator, AnimatorConditions,
-    ::testing::Values(
-        ConditionCase{"BoolSet", R"({"bool": "cam", "equals": true})", [](Animator& a) { a.SetBool("cam", true); }, true},
-        ConditionCase{"BoolUnset", R"({"bool": "cam", "equals": true})", [](Animator&) {}, false},
-        ConditionCase{"BoolFalse", R"({"bool": "cam", "equals": false})", [](Animator&) {}, true},
-        ConditionCase{"FloatAbove", R"({"float": "speed", "greater": 0.6})", [](Animator& a) { a.SetFloat("speed", 0.7f); }, true},
-        ConditionCase{"FloatAtThreshold", R"({"float": "speed", "greater": 0.6})", [](Animator& a) { a.SetFloat("speed", 0.6f); }, false},
-        ConditionCase{"FloatDefaultBelow", R"({"float": "speed", "less": 0.6})", [](Animator&) {}, true},
-        ConditionCase{"FloatNotBelow", R"({"float": "speed", "less": 0.6})", [](Animator& a) { a.SetFloat("speed", 1); }, false},
-        ConditionCase{"IntEquals", R"({"int": "gear", "equals": 3})", [](Animator& a) { a.SetInteger("gear", 3); }, true},
-        ConditionCase{"IntNotEquals", R"({"int": "gear", "notEquals": 0})", [](Animator&) {}, false},
-        ConditionCase{"AllMustHold", R"({"bool": "cam", "equals": true}, {"int": "gear", "greater": 1})",
-                      [](Animator& a) { a.SetBool("cam", true); }, false}),
+    ::testing::Values(ConditionCase{"BoolSet", R"({"bool": "cam", "equals": true})",
+                                    [](Animator& a) { a.SetBool("cam", true); }, true},
+                      ConditionCase{"BoolUnset", R"({"bool": "cam", "equals": true})", [](Animator&) {}, false},
+                      ConditionCase{"BoolFalse", R"({"bool": "cam", "equals": false})", [](Animator&) {}, true},
+                      ConditionCase{"FloatAbove", R"({"float": "speed", "greater": 0.6})",
+                                    [](Animator& a) { a.SetFloat("speed", 0.7f); }, true},
+                      ConditionCase{"FloatAtThreshold", R"({"float": "speed", "greater": 0.6})",
+                                    [](Animator& a) { a.SetFloat("speed", 0.6f); }, false},
+                      ConditionCase{"FloatDefaultBelow", R"({"float": "speed", "less": 0.6})", [](Animator&) {}, true},
+                      ConditionCase{"FloatNotBelow", R"({"float": "speed", "less": 0.6})",
+                                    [](Animator& a) { a.SetFloat("speed", 1); }, false},
+                      ConditionCase{"IntEquals", R"({"int": "gear", "equals": 3})",
+                                    [](Animator& a) { a.SetInteger("gear", 3); }, true},
+                      ConditionCase{"IntNotEquals", R"({"int": "gear", "notEquals": 0})", [](Animator&) {}, false},
+                      ConditionCase{"AllMustHold", R"({"bool": "cam", "equals": true}, {"int": "gear", "greater": 1})",
+                                    [](Animator& a) { a.SetBool("cam", true); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, ParametersReadBackAndUnknownOnesAreHarmless) {
@@ -271,13 +275,12 @@ TEST_P(AnimatorClock, PlaybackFollowsTheTimeScaleAndSpeed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Animator, AnimatorClock,
-                         ::testing::Values(ClockCase{"Normal", 1, 1, false, 1.0f}, ClockCase{"Paused", 0, 1, false, 0.0f},
-                                           ClockCase{"SlowMotion", 0.5f, 1, false, 0.5f},
-                                           ClockCase{"PausedButUnscaled", 0, 1, true, 1.0f},
-                                           ClockCase{"DoubleSpeed", 1, 1.5f, false, 1.5f},
-                                           ClockCase{"Stopped", 1, 0, false, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Animator, AnimatorClock,
+    ::testing::Values(ClockCase{"Normal", 1, 1, false, 1.0f}, ClockCase{"Paused", 0, 1, false, 0.0f},
+                      ClockCase{"SlowMotion", 0.5f, 1, false, 0.5f}, ClockCase{"PausedButUnscaled", 0, 1, true, 1.0f},
+                      ClockCase{"DoubleSpeed", 1, 1.5f, false, 1.5f}, ClockCase{"Stopped", 1, 0, false, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, DisablingFreezesThePoseAndReactivatingStartsOver) {
     Animator* animator = Animate(kSwing);

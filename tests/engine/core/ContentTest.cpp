@@ -2,8 +2,8 @@
 
 #include "Journal.h"
 #include "engine/core/ContentLibrary.h"
-#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Objects.h"
+#include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Scene.h"
 #include "support/TestApp.h"
 
@@ -63,7 +63,8 @@ TEST_F(Content, ObjectsComponentsFieldsAndReferencesLoad) {
 }
 
 TEST_F(Content, AnIncludeSetsFieldsOfItsOwnCopyOnly) {
-    dir.Write("prefabs/gate.json", R"({"name": "Gate", "components": [{"type": "Recorder", "counter": 1, "label": "gate"}],
+    dir.Write("prefabs/gate.json",
+              R"({"name": "Gate", "components": [{"type": "Recorder", "counter": 1, "label": "gate"}],
         "children": [{"name": "Flag", "children": [{"name": "Cloth", "components": [{"type": "Recorder", "text": "red"}]}]},
                      {"name": "Post"}]})");
     Load(R"({"objects": [
@@ -92,7 +93,8 @@ class BadContent : public Content, public ::testing::WithParamInterface<BadCase>
 TEST_P(BadContent, NamesTheFileTheObjectAndTheField) {
     const BadCase& c = GetParam();
     dir.Write("levels/self.json", R"({"include": "levels/self.json"})");
-    dir.Write("prefabs/gate.json", R"({"name": "Gate", "components": [{"type": "Recorder"}], "children": [{"name": "Flag"}]})");
+    dir.Write("prefabs/gate.json",
+              R"({"name": "Gate", "components": [{"type": "Recorder"}], "children": [{"name": "Flag"}]})");
     try {
         Load(c.scene);
         FAIL() << "loaded without complaint";
@@ -109,40 +111,53 @@ INSTANTIATE_TEST_SUITE_P(
                 "scenes/Test.json: objects[1].position[1]: not valid JSON"},
         BadCase{"number beyond a float", R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})",
                 "A: position: expected a number of at most 3.4e38, got number 1e+39"},
-        BadCase{"negative size", R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider", "size": [1, -2, 1]}]}]})",
+        BadCase{"negative size",
+                R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider", "size": [1, -2, 1]}]}]})",
                 "A: BoxCollider.size: expected at least 0, got -2"},
         BadCase{"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                 "scenes/Test.json: A: Nope: unknown component type"},
         BadCase{"unknown field", R"({"objects": [{"name": "A", "children": [{"name": "B",
                  "components": [{"type": "Recorder", "lable": "x"}]}]}]})",
                 "scenes/Test.json: A/B: Recorder.lable: unknown field"},
-        BadCase{"wrong value type", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": "3"}]}]})",
+        BadCase{"wrong value type",
+                R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": "3"}]}]})",
                 "A: Recorder.counter: expected an integer, got string \"3\""},
-        BadCase{"out of range", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": 3000000000}]}]})",
+        BadCase{"out of range",
+                R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": 3000000000}]}]})",
                 "Recorder.counter: integer 3000000000 is out of range"},
         BadCase{"bad vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})",
                 "A: position: expected a list of 3 numbers"},
-        BadCase{"missing reference", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "A/Gone"}]}]})",
+        BadCase{"missing reference",
+                R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "A/Gone"}]}]})",
                 "A: Recorder.target: no object at \"A/Gone\""},
-        BadCase{"reference to the wrong kind", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "peer": "B"}]},
+        BadCase{"reference to the wrong kind",
+                R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "peer": "B"}]},
                  {"name": "B"}]})",
                 "A: Recorder.peer: \"B\": object has no Recorder component"},
-        BadCase{"bad list item", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "targets": ["A", 4]}]}]})",
+        BadCase{"bad list item",
+                R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "targets": ["A", 4]}]}]})",
                 "Recorder.targets: item 1: expected an object path"},
         BadCase{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})", "A: colour: unknown object key"},
-        BadCase{"unnamed object", R"({"objects": [{"name": "A", "children": [{}]}]})", "A/(unnamed): name: every object needs a name"},
-        BadCase{"missing include", R"({"objects": [{"include": "levels/none.json"}]})", "levels/none.json: cannot open"},
-        BadCase{"include cycle", R"({"objects": [{"include": "levels/self.json"}]})", "levels/self.json: include: includes itself"},
+        BadCase{"unnamed object", R"({"objects": [{"name": "A", "children": [{}]}]})",
+                "A/(unnamed): name: every object needs a name"},
+        BadCase{"missing include", R"({"objects": [{"include": "levels/none.json"}]})",
+                "levels/none.json: cannot open"},
+        BadCase{"include cycle", R"({"objects": [{"include": "levels/self.json"}]})",
+                "levels/self.json: include: includes itself"},
         BadCase{"escape from content", R"({"objects": [{"include": "../secret.json"}]})", "content paths are relative"},
         BadCase{"set without a type", R"({"objects": [{"include": "prefabs/gate.json", "set": {"counter": 2}}]})",
                 "scenes/Test.json: Gate: set.counter: expected \"Type.field\""},
-        BadCase{"set on a missing child", R"({"objects": [{"include": "prefabs/gate.json", "name": "G", "set": {"Flg/Recorder.counter": 2}}]})",
+        BadCase{"set on a missing child",
+                R"({"objects": [{"include": "prefabs/gate.json", "name": "G", "set": {"Flg/Recorder.counter": 2}}]})",
                 "scenes/Test.json: G: set.Flg/Recorder.counter: no child \"Flg\" in prefabs/gate.json"},
-        BadCase{"set on a missing component", R"({"objects": [{"include": "prefabs/gate.json", "set": {"Flag/Recorder.counter": 2}}]})",
+        BadCase{"set on a missing component",
+                R"({"objects": [{"include": "prefabs/gate.json", "set": {"Flag/Recorder.counter": 2}}]})",
                 "Gate: set.Flag/Recorder.counter: the included object has no Recorder component"},
-        BadCase{"set of an unknown field", R"({"objects": [{"include": "prefabs/gate.json", "set": {"Recorder.countr": 2}}]})",
+        BadCase{"set of an unknown field",
+                R"({"objects": [{"include": "prefabs/gate.json", "set": {"Recorder.countr": 2}}]})",
                 "Gate: set.Recorder.countr: unknown field"},
-        BadCase{"set of a wrong value", R"({"objects": [{"include": "prefabs/gate.json", "set": {"Recorder.counter": "2"}}]})",
+        BadCase{"set of a wrong value",
+                R"({"objects": [{"include": "prefabs/gate.json", "set": {"Recorder.counter": "2"}}]})",
                 "scenes/Test.json: Gate: set.Recorder.counter: expected an integer, got string \"2\""},
         BadCase{"set that is not an object", R"({"objects": [{"include": "prefabs/gate.json", "set": [1]}]})",
                 "Gate: set: expected {\"Type.field\": value, ...}"},

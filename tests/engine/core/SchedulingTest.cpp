@@ -10,8 +10,8 @@
 #include "support/TestApp.h"
 
 using namespace engine;
-using core_test::journal;
 using core_test::Joined;
+using core_test::journal;
 using core_test::Recorder;
 
 namespace {

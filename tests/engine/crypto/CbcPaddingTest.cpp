@@ -27,8 +27,7 @@ TEST(Pkcs7, PadsToTheNextWholeBlockAndAlwaysAddsSomething) {
         const Bytes padded = pkcs7Pad(data, kBlock);
         ASSERT_EQ(padded.size(), c.padded);
         const auto count = static_cast<std::uint8_t>(c.padded - c.length);
-        EXPECT_EQ(Bytes(padded.begin() + static_cast<std::ptrdiff_t>(c.length), padded.end()),
-                  Bytes(count, count));
+        EXPECT_EQ(Bytes(padded.begin() + static_cast<std::ptrdiff_t>(c.length), padded.end()), Bytes(count, count));
         EXPECT_EQ(pkcs7Unpad(padded, kBlock), data);
     }
 }
@@ -63,12 +62,10 @@ TEST(Pkcs7, RejectsBadPaddingAndPartialBlocks) {
     }
 }
 
-TEST(Pkcs7, AcceptsAWholeBlockOfPadding) {
-    EXPECT_TRUE(pkcs7Unpad(Bytes(kBlock, 0x20), kBlock).empty());
-}
+TEST(Pkcs7, AcceptsAWholeBlockOfPadding) { EXPECT_TRUE(pkcs7Unpad(Bytes(kBlock, 0x20), kBlock).empty()); }
 
 class RijndaelCbc : public testing::Test {
-  protected:
+protected:
     const Rijndael256 cipher{Bytes(32, 0x5A)};
     const Bytes iv = Bytes(kBlock, 0xC3);
 };

@@ -25,14 +25,12 @@ TEST(Pbkdf2HmacSha1, MatchesTheRfc6070Vectors) {
         {"password", "salt", 4096, "4b007901b765489abead49d926f721d065a429c1"},
         {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
          "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
-        {std::string_view("pass\0word", 9), std::string_view("sa\0lt", 5), 4096,
-         "56fa6aa75548099dcc37d7f03425e0c3"},
+        {std::string_view("pass\0word", 9), std::string_view("sa\0lt", 5), 4096, "56fa6aa75548099dcc37d7f03425e0c3"},
     };
     for (const auto& v : vectors) {
         SCOPED_TRACE(v.key);
         const auto expected = fromHex(v.key);
-        EXPECT_EQ(pbkdf2HmacSha1(asBytes(v.password), asBytes(v.salt), v.iterations, expected.size()),
-                  expected);
+        EXPECT_EQ(pbkdf2HmacSha1(asBytes(v.password), asBytes(v.salt), v.iterations, expected.size()), expected);
     }
 }
 

@@ -50,8 +50,8 @@ TEST(RijndaelCbcAgainstLibmcrypt, AgreesOnRandomKeysVectorsAndLengths) {
         const Bytes key = randomBytes(random, keySize);
         const Bytes iv = randomBytes(random, Rijndael256::kBlockSize);
         const Bytes plain = randomBytes(random, blocks * Rijndael256::kBlockSize);
-        SCOPED_TRACE(testing::Message()
-                     << "trial " << trial << ", key " << keySize << " bytes, " << blocks << " blocks");
+        SCOPED_TRACE(testing::Message() << "trial " << trial << ", key " << keySize << " bytes, " << blocks
+                                        << " blocks");
 
         const Rijndael256 cipher(key);
         const Bytes ours = engine::crypto::cbcEncrypt(cipher, iv, plain);

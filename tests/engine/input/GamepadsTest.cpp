@@ -23,9 +23,7 @@ struct ButtonCase {
     const char* key;
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* out) {
-    *out << c.key;
-}
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.key; }
 
 class GamepadButton : public testing::TestWithParam<ButtonCase> {};
 

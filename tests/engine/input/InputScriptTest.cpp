@@ -20,9 +20,7 @@ struct GoodLine {
     engine::Vector2 point;
 };
 
-void PrintTo(const GoodLine& c, std::ostream* out) {
-    *out << c.text;
-}
+void PrintTo(const GoodLine& c, std::ostream* out) { *out << c.text; }
 
 class InputScriptGoodLine : public testing::TestWithParam<GoodLine> {};
 
@@ -37,31 +35,28 @@ TEST_P(InputScriptGoodLine, ParsesToOneStep) {
     EXPECT_EQ(step.line, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, InputScriptGoodLine,
-    testing::Values(GoodLine{"1.50 throttle down", Action::KeyDown, "Up", {}},
-                    GoodLine{"3.20 left up", Action::KeyUp, "Left", {}},
-                    GoodLine{"2 brake down", Action::KeyDown, "Down", {}},
-                    GoodLine{"2 right down", Action::KeyDown, "Right", {}},
-                    GoodLine{"6.0 key Escape", Action::KeyPress, "Escape", {}},
-                    GoodLine{"2.0 key space down", Action::KeyDown, "Space", {}},
-                    GoodLine{"2.0 key Left Shift up", Action::KeyUp, "Left Shift", {}},
-                    GoodLine{"4.00 tap 640 360", Action::Tap, "", {640, 360}},
-                    GoodLine{"\t4 tap 0 720   # bottom-left corner", Action::Tap, "", {0, 720}},
-                    GoodLine{"4 press 100.5 600", Action::PointerDown, "", {100.5f, 600}},
-                    GoodLine{"5.0 focus lost", Action::FocusLost, "", {}},
-                    GoodLine{"8.0 focus gained", Action::FocusGained, "", {}},
-                    GoodLine{"1 pause", Action::Pause, "", {}},
-                    GoodLine{"1 resume\r", Action::Resume, "", {}}));
+INSTANTIATE_TEST_SUITE_P(Lines, InputScriptGoodLine,
+                         testing::Values(GoodLine{"1.50 throttle down", Action::KeyDown, "Up", {}},
+                                         GoodLine{"3.20 left up", Action::KeyUp, "Left", {}},
+                                         GoodLine{"2 brake down", Action::KeyDown, "Down", {}},
+                                         GoodLine{"2 right down", Action::KeyDown, "Right", {}},
+                                         GoodLine{"6.0 key Escape", Action::KeyPress, "Escape", {}},
+                                         GoodLine{"2.0 key space down", Action::KeyDown, "Space", {}},
+                                         GoodLine{"2.0 key Left Shift up", Action::KeyUp, "Left Shift", {}},
+                                         GoodLine{"4.00 tap 640 360", Action::Tap, "", {640, 360}},
+                                         GoodLine{"\t4 tap 0 720   # bottom-left corner", Action::Tap, "", {0, 720}},
+                                         GoodLine{"4 press 100.5 600", Action::PointerDown, "", {100.5f, 600}},
+                                         GoodLine{"5.0 focus lost", Action::FocusLost, "", {}},
+                                         GoodLine{"8.0 focus gained", Action::FocusGained, "", {}},
+                                         GoodLine{"1 pause", Action::Pause, "", {}},
+                                         GoodLine{"1 resume\r", Action::Resume, "", {}}));
 
 struct BadLine {
     const char* script;
     const char* message;
 };
 
-void PrintTo(const BadLine& c, std::ostream* out) {
-    *out << c.script;
-}
+void PrintTo(const BadLine& c, std::ostream* out) { *out << c.script; }
 
 class InputScriptBadLine : public testing::TestWithParam<BadLine> {};
 
@@ -171,9 +166,8 @@ TEST(InputScript, CommentsAndBlankLinesAreSkipped) {
 TEST(InputScript, FileErrorsNameTheFile) {
     const testing_support::TempDir dir;
     const auto file = dir.Write("demo.inputs", "1 throttle down\n2 wheelie\n");
-    EXPECT_THAT([&] { engine::LoadInputScript(file); },
-                testing::ThrowsMessage<InputScriptError>(
-                    testing::StartsWith(file.string() + " line 2: unknown verb \"wheelie\"")));
+    EXPECT_THAT([&] { engine::LoadInputScript(file); }, testing::ThrowsMessage<InputScriptError>(testing::StartsWith(
+                                                            file.string() + " line 2: unknown verb \"wheelie\"")));
     EXPECT_THAT([&] { engine::LoadInputScript(dir.path() / "missing.inputs"); },
                 testing::ThrowsMessage<InputScriptError>(testing::HasSubstr("cannot open")));
 }

@@ -191,16 +191,13 @@ TEST_P(InputStateTilt, ComesFromTheChosenSource) {
 }
 
 using engine::TiltSource;
-INSTANTIATE_TEST_SUITE_P(Sources, InputStateTilt,
-                         testing::Values(TiltCase{TiltSource::Keys, "Q", 0, 0, -1},
-                                         TiltCase{TiltSource::Keys, "E", 3, 0.5f, 1},
-                                         TiltCase{TiltSource::Keys, nullptr, 3, 0.5f, 0},
-                                         TiltCase{TiltSource::Wheel, "E", 3, 0, 0.3f},
-                                         TiltCase{TiltSource::Wheel, nullptr, -30, 0, -1},
-                                         TiltCase{TiltSource::Device, "Q", 3, 0.5f, 0.5f},
-                                         TiltCase{TiltSource::Device, nullptr, 0, 7, 1},
-                                         TiltCase{TiltSource::Auto, "Q", 3, 0.5f, -1},
-                                         TiltCase{TiltSource::Auto, nullptr, 3, 0.5f, 0.5f},
-                                         TiltCase{TiltSource::Auto, nullptr, 3, 0, 0.3f}));
+INSTANTIATE_TEST_SUITE_P(
+    Sources, InputStateTilt,
+    testing::Values(TiltCase{TiltSource::Keys, "Q", 0, 0, -1}, TiltCase{TiltSource::Keys, "E", 3, 0.5f, 1},
+                    TiltCase{TiltSource::Keys, nullptr, 3, 0.5f, 0}, TiltCase{TiltSource::Wheel, "E", 3, 0, 0.3f},
+                    TiltCase{TiltSource::Wheel, nullptr, -30, 0, -1}, TiltCase{TiltSource::Device, "Q", 3, 0.5f, 0.5f},
+                    TiltCase{TiltSource::Device, nullptr, 0, 7, 1}, TiltCase{TiltSource::Auto, "Q", 3, 0.5f, -1},
+                    TiltCase{TiltSource::Auto, nullptr, 3, 0.5f, 0.5f},
+                    TiltCase{TiltSource::Auto, nullptr, 3, 0, 0.3f}));
 
 }  // namespace

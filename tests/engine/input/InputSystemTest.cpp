@@ -21,9 +21,8 @@ namespace {
 
 using testing_support::FocusProbe;
 
-
 class InputSystemTest : public testing::Test {
-  protected:
+protected:
     InputSystemTest() : app_(Options()) {
         engine::InputEvents::Drain();
         // As the program does at start-up, so that the first frame's events count.
@@ -78,8 +77,7 @@ TEST_F(InputSystemTest, ScriptTapIsATouchAtTheScaledPoint) {
     ASSERT_EQ(engine::Input::touchCount(), 1);
     const engine::Touch touch = engine::Input::GetTouch(0);
     EXPECT_EQ(touch.phase, engine::TouchPhase::Began);
-    EXPECT_EQ(touch.position, (engine::Vector2{960, 810}))
-        << "reference points scale to the window; y counts up";
+    EXPECT_EQ(touch.position, (engine::Vector2{960, 810})) << "reference points scale to the window; y counts up";
     app_.Step(1.0 / 60.0);
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
     EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
@@ -100,9 +98,8 @@ TEST_F(InputSystemTest, ScriptDragMovesItsFingerEvenlyAndLiftsItAtTheEnd) {
         EXPECT_GT(seen[i].first, seen[i - 1].first) << "frame " << i;
         EXPECT_NEAR(seen[i].first - seen[i - 1].first, 300.0f / 30.0f, 0.5f) << "evenly, frame " << i;
     }
-    const auto lifted = std::find_if(seen.begin(), seen.end(), [](const auto& s) {
-        return s.second == engine::TouchPhase::Ended;
-    });
+    const auto lifted =
+        std::find_if(seen.begin(), seen.end(), [](const auto& s) { return s.second == engine::TouchPhase::Ended; });
     ASSERT_NE(lifted, seen.end());
     EXPECT_FLOAT_EQ(lifted->first, 400.0f);
     EXPECT_TRUE(engine::InputSystem::Of(app_).scriptFinished());

@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"Missing", {404, "nothing here", {}, true, 0}, false, "404"},
         TransferCase{"ServerError", {500, "", {}, true, 0}, false, "500"},
         TransferCase{"LargerThanTheLimit", {200, std::string(1001, 'x'), {}, true, 0}, false, "larger than 1000 bytes"},
-        TransferCase{"LargerThanTheLimitWithoutLength", {200, std::string(5000, 'x'), {}, false, 0}, false,
+        TransferCase{"LargerThanTheLimitWithoutLength",
+                     {200, std::string(5000, 'x'), {}, false, 0},
+                     false,
                      "larger than 1000 bytes"},
         TransferCase{"ExactlyTheLimit", {200, std::string(1000, 'x'), {}, true, 0}, true, ""},
         TransferCase{"RedirectToHttp", {302, "", {{"Location", "/elsewhere"}}, true, 0}, true, ""},
@@ -174,7 +176,8 @@ protected:
         engine::AppOptions options;
         options.contentDir = content_.path();
         options.dataDir = data_.path();
-        options.settings = {{"downloads", {{"maxBytes", 1000}, {"standInSites", {{"https://cdn.example/", "sites/example"}}}}}};
+        options.settings = {
+            {"downloads", {{"maxBytes", 1000}, {"standInSites", {{"https://cdn.example/", "sites/example"}}}}}};
         app_ = std::make_unique<engine::Application>(options);
     }
     void Write(const std::string& path, const std::string& bytes) {
@@ -208,11 +211,16 @@ TEST_F(StandInSiteTest, RefusesWhatIsNotAPlainFileOfTheSite) {
         const char* address;
         long status;
     } cases[] = {
-        {"https://cdn.example/pictures/two.png", 404},     {"https://cdn.example/pictures", 404},
-        {"https://cdn.example/", 404},                     {"https://cdn.example/pictures/", 400},
-        {"https://cdn.example/../../secret.txt", 400},     {"https://cdn.example/pictures/%2e%2e/%2e%2e/secret.txt", 400},
-        {"https://cdn.example//etc/hostname", 400},        {"https://cdn.example/pictures/./one.png", 400},
-        {"https://cdn.example/pictures\\..\\one.png", 400}, {"https://cdn.example/big.bin", 200},
+        {"https://cdn.example/pictures/two.png", 404},
+        {"https://cdn.example/pictures", 404},
+        {"https://cdn.example/", 404},
+        {"https://cdn.example/pictures/", 400},
+        {"https://cdn.example/../../secret.txt", 400},
+        {"https://cdn.example/pictures/%2e%2e/%2e%2e/secret.txt", 400},
+        {"https://cdn.example//etc/hostname", 400},
+        {"https://cdn.example/pictures/./one.png", 400},
+        {"https://cdn.example/pictures\\..\\one.png", 400},
+        {"https://cdn.example/big.bin", 200},
     };
     for (const auto& c : cases) {
         const auto result = Fetch(c.address);

@@ -70,21 +70,24 @@ TEST_P(TriggerExits, ContactEndsWhenEitherSideLeavesMidContact) {
     EXPECT_EQ(events, GetParam().heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics, TriggerExits,
-    ::testing::Values(
-        ExitCase{"ZoneDisabled", [](Triggers& t) { t.zone->SetEnabled(false); },
-                 {"zone: TriggerExit Ball", "ball: TriggerExit Zone"}},
-        ExitCase{"ZoneDestroyed", [](Triggers& t) { Destroy(t.zone); },
-                 {"zone: TriggerExit Ball", "ball: TriggerExit Zone"}},
-        ExitCase{"BallDestroyed", [](Triggers& t) { Destroy(t.ball->gameObject()); },
-                 {"zone: TriggerExit Ball", "ball: TriggerExit Zone"}},
-        // An inactive object hears nothing.
-        ExitCase{"BallDeactivated", [](Triggers& t) { t.ball->gameObject()->SetActive(false); },
-                 {"zone: TriggerExit Ball"}},
-        ExitCase{"ZoneDeactivated", [](Triggers& t) { t.zone->gameObject()->SetActive(false); },
-                 {"ball: TriggerExit Zone"}}),
-    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerExits,
+                         ::testing::Values(ExitCase{"ZoneDisabled",
+                                                    [](Triggers& t) { t.zone->SetEnabled(false); },
+                                                    {"zone: TriggerExit Ball", "ball: TriggerExit Zone"}},
+                                           ExitCase{"ZoneDestroyed",
+                                                    [](Triggers& t) { Destroy(t.zone); },
+                                                    {"zone: TriggerExit Ball", "ball: TriggerExit Zone"}},
+                                           ExitCase{"BallDestroyed",
+                                                    [](Triggers& t) { Destroy(t.ball->gameObject()); },
+                                                    {"zone: TriggerExit Ball", "ball: TriggerExit Zone"}},
+                                           // An inactive object hears nothing.
+                                           ExitCase{"BallDeactivated",
+                                                    [](Triggers& t) { t.ball->gameObject()->SetActive(false); },
+                                                    {"zone: TriggerExit Ball"}},
+                                           ExitCase{"ZoneDeactivated",
+                                                    [](Triggers& t) { t.zone->gameObject()->SetActive(false); },
+                                                    {"ball: TriggerExit Zone"}}),
+                         [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.what); });
 
 TEST_F(Triggers, ReenabledZoneEntersAgain) {
     Enter();
@@ -181,7 +184,8 @@ TEST_F(PhysicsTest, LayerMatrixAndIgnoredPairsActOnPairsAlreadyTouching) {
         std::function<void(Collider& crate, Collider& floor, bool ignore)> ignore;
     };
     const Case cases[] = {
-        {"layers", [](Collider& crate, Collider& floor, bool ignore) {
+        {"layers",
+         [](Collider& crate, Collider& floor, bool ignore) {
              Physics::IgnoreLayerCollision(crate.gameObject()->layer, floor.gameObject()->layer, ignore);
          }},
         {"pair", [](Collider& crate, Collider& floor, bool ignore) { Physics::IgnoreCollision(crate, floor, ignore); }},

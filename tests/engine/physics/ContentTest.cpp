@@ -64,8 +64,9 @@ TEST(PhysicsContent, SceneFilesDeclareEveryComponent) {
     // It rides: the assembly drops onto the profile and stays together.
     app->RunFor(2);
     EXPECT_LT(wheel->transform()->position().y, 1.0f);
-    EXPECT_NEAR(Vector3::Distance(wheel->transform()->position(), GameObject::Find("Bike/Fork")->transform()->position()),
-                0.3f, 0.02f);
+    EXPECT_NEAR(
+        Vector3::Distance(wheel->transform()->position(), GameObject::Find("Bike/Fork")->transform()->position()), 0.3f,
+        0.02f);
     EXPECT_EQ(wheel->transform()->position().z, 0.0f);
 }
 
@@ -121,12 +122,13 @@ TEST(PhysicsContent, TheEngineNamesItsOwnLayersAndTheShippedSettingsTheGames) {
         EXPECT_EQ(Physics::gravity(), Vector3(0, -9.81f, 0));
     }
     testing_support::TestApp shipped(testing_support::RepoContent());
-    for (const char* name : {"Default", "Motorcycle", "Ragdoll", "UI"}) EXPECT_GE(LayerMask::NameToLayer(name), 0) << name;
+    for (const char* name : {"Default", "Motorcycle", "Ragdoll", "UI"})
+        EXPECT_GE(LayerMask::NameToLayer(name), 0) << name;
 }
 
 TEST(PhysicsContent, BadPhysicsJsonIsAContentError) {
-    for (const char* text : {R"({"layers": ["A", "A"]})", R"({"subSteps": 0})", R"({"ignoredLayerPairs": [["X", "Y"]]})",
-                             R"({"gravityy": [0, 1, 0]})"}) {
+    for (const char* text : {R"({"layers": ["A", "A"]})", R"({"subSteps": 0})",
+                             R"({"ignoredLayerPairs": [["X", "Y"]]})", R"({"gravityy": [0, 1, 0]})"}) {
         testing_support::TestApp app;
         app.content.Write("physics.json", text);
         EXPECT_THROW(PhysicsSettings::Load(app->content()), ContentError) << text;

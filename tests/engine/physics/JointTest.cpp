@@ -114,8 +114,7 @@ TEST_F(Joints, HingeKeepsASpinningWheelOnItsAxle) {
         Steps(1);
         const Vector3 axle = frame->transform()->TransformPoint({1, -0.5f, 0});
         worst = std::max(worst, Vector3::Distance(axle, wheel->position()));
-        EXPECT_GT(Vector3::Dot(wheel->rotation() * Vector3::forward(), frame->rotation() * Vector3::forward()),
-                  0.999f);
+        EXPECT_GT(Vector3::Dot(wheel->rotation() * Vector3::forward(), frame->rotation() * Vector3::forward()), 0.999f);
     }
     EXPECT_LT(worst, 0.02f);
     EXPECT_GT(std::fabs(wheel->angularVelocity().z - frame->angularVelocity().z), 50.0f);

@@ -69,7 +69,8 @@ TEST(Links, AHeadlessRunRecordsWhatItOpensAndSharesInOrder) {
     EXPECT_FALSE(OpenLink("file:///etc/passwd"));
     EXPECT_TRUE(OpenLink("mailto:team@example.org?subject=feedback"));
     ShareText("my best time");
-    EXPECT_EQ(LinksOpened(), (std::vector<std::string>{"https://example.org/game", "mailto:team@example.org?subject=feedback"}))
+    EXPECT_EQ(LinksOpened(),
+              (std::vector<std::string>{"https://example.org/game", "mailto:team@example.org?subject=feedback"}))
         << "a refused link is not recorded";
     EXPECT_EQ(SharesMade(), std::vector<std::string>{"my best time"});
     EXPECT_EQ(ClipboardText(), "my best time");

@@ -38,10 +38,11 @@ TEST(ImagePng, BrokenOrMissingInputIsAnImageError) {
     const std::vector<std::uint8_t> garbage{0x89, 'P', 'N', 'G', 1, 2, 3};
     EXPECT_THROW(Image::Decode(garbage), ImageError);
     // A bitmap header two pixels wide and no rows high: stb reads it, but it holds no picture.
-    const std::vector<std::uint8_t> noRows{
-        0x42, 0x4d, 0x46, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0, 0, 0, 0x02, 0, 0, 0, 0, 0, 0, 0, 0x01, 0,
-        0x18, 0, 0, 0, 0, 0, 0x10, 0, 0, 0, 0x13, 0x0b, 0, 0, 0x13, 0x0b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x09, 0, 0,
-        0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0, 0};
+    const std::vector<std::uint8_t> noRows{0x42, 0x4d, 0x46, 0,    0,    0, 0,    0, 0,    0,    0x36, 0,    0,    0,
+                                           0x28, 0,    0,    0,    0x02, 0, 0,    0, 0,    0,    0,    0,    0x01, 0,
+                                           0x18, 0,    0,    0,    0,    0, 0x10, 0, 0,    0,    0x13, 0x0b, 0,    0,
+                                           0x13, 0x0b, 0,    0,    0,    0, 0,    0, 0,    0,    0,    0x09, 0,    0,
+                                           0xff, 0xff, 0xff, 0xff, 0,    0, 0,    0, 0xff, 0xff, 0xff, 0xff, 0,    0};
     EXPECT_THROW(Image::Decode(noRows), ImageError);
     // The same header claiming 5000 x 4000 pixels is refused before anything is allocated.
     std::vector<std::uint8_t> huge = noRows;
@@ -62,22 +63,20 @@ TEST(ImagePng, OnlyPngAndJpegAreRead) {
     // numbers is negative, and stb would allocate gigabytes for it.
     std::vector<std::uint8_t> topDown(54, 0);
     const auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            topDown[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+        for (int i = 0; i < 4; ++i) topDown[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
     };
     topDown[0] = 'B';
     topDown[1] = 'M';
-    put32(2, 54);                                      // file size
-    put32(10, 54);                                     // pixels start
-    put32(14, 40);                                     // info header size
-    put32(18, 16384);                                  // width
-    put32(22, static_cast<std::uint32_t>(-16384));     // height, negative: rows from the top
-    topDown[26] = 1;                                   // planes
-    topDown[28] = 24;                                  // bits per pixel
+    put32(2, 54);                                   // file size
+    put32(10, 54);                                  // pixels start
+    put32(14, 40);                                  // info header size
+    put32(18, 16384);                               // width
+    put32(22, static_cast<std::uint32_t>(-16384));  // height, negative: rows from the top
+    topDown[26] = 1;                                // planes
+    topDown[28] = 24;                               // bits per pixel
     // A whole one-pixel GIF, which stb would read.
-    const std::vector<std::uint8_t> gif{'G', 'I',  'F',  '8',  '9', 'a', 1, 0,    1, 0, 0x80, 0,
-                                        0,   0xff, 0xff, 0xff, 0,   0,   0, 0x2c, 0, 0, 0,    0,
-                                        1,   0,    1,    0,    0,   2,   2, 0x44, 1, 0, ';'};
+    const std::vector<std::uint8_t> gif{'G', 'I',  'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0xff, 0xff, 0,  0,
+                                        0,   0x2c, 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 0x44, 1,    0,    ';'};
     for (const auto& bytes : {topDown, gif}) {
         EXPECT_EQ(Image::Sniff(bytes), PictureFormat::Other);
         EXPECT_THROW(Image::Decode(bytes), ImageError);

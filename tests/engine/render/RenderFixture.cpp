@@ -1,6 +1,5 @@
 #include "RenderFixture.h"
 
-
 namespace engine::test {
 
 RenderFixture::RenderFixture() {

@@ -19,7 +19,8 @@ TEST_F(ScenePixels, ObjectShowsItsColourAndTheSkyFillsTheRest) {
     const Image frame = Frame();
     EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, kHeight / 2), {255, 0, 0}));
     // Above the horizon the sky turns to its top colour, below it to the ground colour.
-    const Rgb top = PixelAt(frame, 2, 0), bottom = PixelAt(frame, 2, kHeight - 1), middle = PixelAt(frame, 2, kHeight / 2);
+    const Rgb top = PixelAt(frame, 2, 0), bottom = PixelAt(frame, 2, kHeight - 1),
+              middle = PixelAt(frame, 2, kHeight / 2);
     EXPECT_GT(top.b, top.g + 40);
     EXPECT_GT(bottom.g, bottom.b + 40);
     EXPECT_TRUE(Near(middle, {255, 255, 255}, 30));
@@ -61,7 +62,7 @@ TEST_F(ScenePixels, HigherDepthCameraDrawsOverTheLowerOne) {
     Camera& front = AddCamera("Front");
     front.depth = 1;
     front.clearFlags = Camera::ClearFlags::Depth;  // keeps the picture, draws its meshes on top
-    front.transform()->SetPosition({0, 0, 20});       // past the wall: sees only the green box
+    front.transform()->SetPosition({0, 0, 20});    // past the wall: sees only the green box
     AddBox({0, 0, 25}, Color::green());
     const Image frame = Frame();
     EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, kHeight / 2), {0, 255, 0}));

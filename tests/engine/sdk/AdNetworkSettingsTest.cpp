@@ -21,7 +21,8 @@ TEST(AdNetworkSettings, UnitsStartFromTheDefaultUnit) {
         "defaultUnit": {"latency": 0.05, "error": "Network error.", "errorCode": 2}}})"));
     EXPECT_EQ(settings.unit("u").fills, std::vector<double>{0.0});
     EXPECT_EQ(settings.unit("u").latency, 0.05);
-    EXPECT_EQ(settings.unit("u").error.ToString(), "Code: 2, Message: Network error., Domain: com.google.android.gms.ads");
+    EXPECT_EQ(settings.unit("u").error.ToString(),
+              "Code: 2, Message: Network error., Domain: com.google.android.gms.ads");
     EXPECT_EQ(settings.unit("other").fills, std::vector<double>{1.0});
 }
 

@@ -11,9 +11,9 @@
 #include "support/SdkTestApp.h"
 
 using namespace engine::sdk;
+using testing::ElementsAre;
 using testing_support::FocusProbe;
 using testing_support::SdkTestApp;
-using testing::ElementsAre;
 
 namespace {
 
@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{"RateOne", 1.0, {"loaded", "loaded", "loaded"}},
                     FillCase{"RateZero", 0.0, {"failed: No fill.", "failed: No fill.", "failed: No fill."}},
                     // A list is taken in turn; its last outcome repeats.
-                    FillCase{"List", nlohmann::json::array({"fail", "fill"}), {"failed: No fill.", "loaded", "loaded"}}),
+                    FillCase{
+                        "List", nlohmann::json::array({"fail", "fill"}), {"failed: No fill.", "loaded", "loaded"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AdNetwork, AFillRateGivesTheSameAnswersForTheSameSeed) {
@@ -195,10 +196,11 @@ TEST_F(ShownAd, ADestroyedAdHearsNothingMore) {
 
 TEST_F(ShownAd, ARewardedInterstitialArrivesThroughItsLoadCallbackAndPaysItsShowCallback) {
     std::shared_ptr<RewardedInterstitialAd> loaded;
-    RewardedInterstitialAd::Load("ri", {}, [&](std::shared_ptr<RewardedInterstitialAd> ad, std::optional<AdError> error) {
-        EXPECT_FALSE(error);
-        loaded = std::move(ad);
-    });
+    RewardedInterstitialAd::Load("ri", {},
+                                 [&](std::shared_ptr<RewardedInterstitialAd> ad, std::optional<AdError> error) {
+                                     EXPECT_FALSE(error);
+                                     loaded = std::move(ad);
+                                 });
     app->RunFrames(1);
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->IsLoaded());
@@ -211,10 +213,11 @@ TEST_F(ShownAd, ARewardedInterstitialArrivesThroughItsLoadCallbackAndPaysItsShow
 TEST_F(ShownAd, ARewardedInterstitialThatFindsNoFillComesWithTheErrorAndNoAd) {
     std::optional<AdError> failure;
     bool gotAd = true;
-    RewardedInterstitialAd::Load("empty", {}, [&](std::shared_ptr<RewardedInterstitialAd> ad, std::optional<AdError> error) {
-        gotAd = ad != nullptr;
-        failure = error;
-    });
+    RewardedInterstitialAd::Load("empty", {},
+                                 [&](std::shared_ptr<RewardedInterstitialAd> ad, std::optional<AdError> error) {
+                                     gotAd = ad != nullptr;
+                                     failure = error;
+                                 });
     app->RunFrames(1);
     EXPECT_FALSE(gotAd);
     ASSERT_TRUE(failure);
@@ -252,12 +255,11 @@ TEST_P(AdFocus, TheGameLosesFocusUnderAFullScreenAdAndGetsItBackWhenTheAdGoes) {
     EXPECT_THAT(probe->heard, ElementsAre("focus lost", "focus gained"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ads, AdFocus,
-    testing::Values(LeaveCase{"ClosedByThePlayer",
-                              [](InterstitialAd&) { AdNetwork::Current()->CloseFullScreen(); }},
-                    LeaveCase{"DestroyedByTheGame", [](InterstitialAd& ad) { ad.Destroy(); }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ads, AdFocus,
+                         testing::Values(LeaveCase{"ClosedByThePlayer",
+                                                   [](InterstitialAd&) { AdNetwork::Current()->CloseFullScreen(); }},
+                                         LeaveCase{"DestroyedByTheGame", [](InterstitialAd& ad) { ad.Destroy(); }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(AdFocus, AnAdGoneBeforeTheNextFrameStillTakesTheFocusAndGivesItBack) {
     InterstitialAd ad("interstitial");
@@ -307,8 +309,9 @@ TEST(AdNetwork, TheExecutorRunsHandedOverWorkAtTheNextFrameOnTheMainThread) {
     SdkTestApp app(NetworkSettings());
     std::atomic<bool> ran{false};
     std::thread::id where;
-    std::thread([&] { MobileAdsEventExecutor::ExecuteInUpdate([&] { where = std::this_thread::get_id(), ran = true; }); })
-        .join();
+    std::thread([&] {
+        MobileAdsEventExecutor::ExecuteInUpdate([&] { where = std::this_thread::get_id(), ran = true; });
+    }).join();
     EXPECT_FALSE(ran);
     app->RunFrames(1);
     EXPECT_TRUE(ran);

@@ -8,11 +8,11 @@
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/BannerView.h"
 #include "engine/sdk/FullScreenAd.h"
-#include "support/SdkTestApp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "support/SdkTestApp.h"
 
 using namespace engine::sdk;
 using testing::ElementsAre;

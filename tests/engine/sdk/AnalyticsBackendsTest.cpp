@@ -7,13 +7,13 @@
 #include "engine/sdk/Firebase.h"
 #include "engine/sdk/Flurry.h"
 #include "engine/sdk/GameAnalytics.h"
-#include "support/SdkTestApp.h"
 #include "support/LogCapture.h"
+#include "support/SdkTestApp.h"
 
 using namespace engine::sdk;
+using testing::ElementsAre;
 using testing_support::LogCapture;
 using testing_support::SdkTestApp;
-using testing::ElementsAre;
 
 namespace {
 
@@ -54,7 +54,8 @@ TEST(FirebaseStandIn, WritesValidEventsWithTheirParametersAndDropsInvalidNames) 
     SdkTestApp app(AnalyticsWith());
     LogCapture log;
     FirebaseAnalytics::LogEvent("Started_LV_01");
-    FirebaseAnalytics::LogEvent("level_end", {{"level", std::int64_t{3}}, {"time", 12.5}, {"bike", std::string("red")}});
+    FirebaseAnalytics::LogEvent("level_end",
+                                {{"level", std::int64_t{3}}, {"time", 12.5}, {"bike", std::string("red")}});
     for (const char* bad : {"has space", "1starts_with_digit", "firebase_reserved", ""})
         FirebaseAnalytics::LogEvent(bad);
     FirebaseAnalytics::LogEvent("this_name_is_far_too_long_for_firebase_to_take");
@@ -102,8 +103,11 @@ TEST(GameAnalyticsStandIn, DoesNotStartWithoutKeys) {
 
 TEST(FlurryStandIn, RecordsTheSessionUserPropertiesAndEventsButNeverTheKey) {
     SdkTestApp app(nlohmann::json::object());
-    FlurryAgentBuilder().WithCrashReporting(true).WithLogEnabled(true).WithLogLevel(FlurryLogLevel::Verbose).Build(
-        "ABCDEFGHIJ0123456789");
+    FlurryAgentBuilder()
+        .WithCrashReporting(true)
+        .WithLogEnabled(true)
+        .WithLogLevel(FlurryLogLevel::Verbose)
+        .Build("ABCDEFGHIJ0123456789");
     Flurry::SetAge(36);
     Flurry::SetGender(FlurryGender::Female);
     Flurry::SetReportLocation(true);
@@ -117,10 +121,12 @@ TEST(FlurryStandIn, RecordsTheSessionUserPropertiesAndEventsButNeverTheKey) {
 
     const auto lines = app.Lines("flurry");
     std::vector<std::string> kinds;
-    for (const auto& line : lines) kinds.push_back(line["kind"].get<std::string>() + " " + line["event"].get<std::string>());
+    for (const auto& line : lines)
+        kinds.push_back(line["kind"].get<std::string>() + " " + line["event"].get<std::string>());
     EXPECT_THAT(kinds, ElementsAre("session_start ", "user age", "user gender", "user reportLocation", "event plain",
                                    "timed_event timed", "timed_event_end timed"));
-    EXPECT_EQ(lines[0]["params"], (nlohmann::json{{"crashReporting", true}, {"logEnabled", true}, {"logLevel", "Verbose"}}));
+    EXPECT_EQ(lines[0]["params"],
+              (nlohmann::json{{"crashReporting", true}, {"logEnabled", true}, {"logLevel", "Verbose"}}));
     EXPECT_EQ(lines[1]["params"]["value"], 36);
     EXPECT_EQ(lines[2]["params"]["value"], "f");
     EXPECT_EQ(lines[5]["params"], (nlohmann::json{{"Author", "Flurry"}}));

@@ -10,8 +10,8 @@
 #include "support/SdkTestApp.h"
 
 using namespace engine::sdk;
-using testing_support::SdkTestApp;
 using testing::ElementsAre;
+using testing_support::SdkTestApp;
 
 namespace {
 const engine::Vector2 kScreen{1280, 720};
@@ -91,9 +91,9 @@ struct AnchorCase {
 TEST(AdLayout, PlacesABannerAtEachAnchor) {
     // 720 pixels on the short side: two pixels for each density-independent one.
     const AnchorCase cases[] = {
-        {AdPosition::Top, {{320, 0}, {960, 100}}},          {AdPosition::Bottom, {{320, 620}, {960, 720}}},
-        {AdPosition::TopLeft, {{0, 0}, {640, 100}}},        {AdPosition::TopRight, {{640, 0}, {1280, 100}}},
-        {AdPosition::BottomLeft, {{0, 620}, {640, 720}}},   {AdPosition::BottomRight, {{640, 620}, {1280, 720}}},
+        {AdPosition::Top, {{320, 0}, {960, 100}}},        {AdPosition::Bottom, {{320, 620}, {960, 720}}},
+        {AdPosition::TopLeft, {{0, 0}, {640, 100}}},      {AdPosition::TopRight, {{640, 0}, {1280, 100}}},
+        {AdPosition::BottomLeft, {{0, 620}, {640, 720}}}, {AdPosition::BottomRight, {{640, 620}, {1280, 720}}},
         {AdPosition::Center, {{320, 310}, {960, 410}}},
     };
     for (const auto& c : cases) {

@@ -71,17 +71,16 @@ TEST(EventLogWriter, AFilePastItsLimitIsRotatedKeepingTheNewestLines) {
 
 // The engine log as the run report sees it: its error lines.
 class LoggedErrors {
-  public:
+public:
     LoggedErrors() : previous_(spdlog::default_logger()) { engine::ConfigureLogging(std::nullopt, false); }
     ~LoggedErrors() { spdlog::set_default_logger(previous_); }
     int Count(const std::string& part) const {
         const auto lines = engine::LoggedErrors();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.find(part) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
 
-  private:
+private:
     std::shared_ptr<spdlog::logger> previous_;
 };
 

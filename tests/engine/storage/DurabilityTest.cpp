@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "StoreTestSupport.h"
-#include "support/TestApp.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/TestApp.h"
 
 namespace engine {
 namespace {
@@ -19,9 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-std::string numberedKey(int number) {
-    return "value" + std::to_string(number);
-}
+std::string numberedKey(int number) { return "value" + std::to_string(number); }
 
 // A child process writes numbered keys from `first` on, reporting each number over a pipe once its
 // write has returned, until it is killed with SIGKILL after a random delay. Returns the count of

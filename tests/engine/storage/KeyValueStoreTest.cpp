@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "StoreTestSupport.h"
-#include "support/TestApp.h"
-#include "support/LogCapture.h"
 #include "engine/storage/Sqlite.h"
+#include "support/LogCapture.h"
+#include "support/TestApp.h"
 
 namespace engine {
 namespace {
@@ -30,7 +30,7 @@ using testing_support::LogCapture;
 using testing_support::TempDir;
 
 class KeyValueStoreTest : public testing::Test {
-  protected:
+protected:
     KeyValueStore open() const { return KeyValueStore(file); }
 
     TempDir folder;
@@ -172,9 +172,8 @@ TEST_F(KeyValueStoreTest, ChangesListEachKeyOnceWithItsLatestValueInFirstChanged
     store.DeleteKey("name");
     store.SetFloat("volume", 0.5f);
     store.DeleteKey("absent");
-    EXPECT_THAT(store.changes(),
-                ElementsAre(Pair("Coins", std::optional<StoreValue>(250)), Pair("name", std::nullopt),
-                            Pair("volume", std::optional<StoreValue>(0.5f))));
+    EXPECT_THAT(store.changes(), ElementsAre(Pair("Coins", std::optional<StoreValue>(250)), Pair("name", std::nullopt),
+                                             Pair("volume", std::optional<StoreValue>(0.5f))));
 
     store.DeleteAll();
     EXPECT_THAT(store.changes(), ElementsAre(Pair("Coins", std::nullopt), Pair("name", std::nullopt),
@@ -183,7 +182,7 @@ TEST_F(KeyValueStoreTest, ChangesListEachKeyOnceWithItsLatestValueInFirstChanged
 
 // While it lives, the log cannot grow, so SQLite rejects the next write as it would on a full disk.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) : previousHandler_(signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit limit = previous_;
@@ -197,7 +196,7 @@ class FileSizeLimit {
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-  private:
+private:
     rlimit previous_{};
     sighandler_t previousHandler_;
 };
@@ -235,12 +234,9 @@ struct RefusedChange {
     std::optional<int> coins;
 };
 
-void PrintTo(const RefusedChange& change, std::ostream* out) {
-    *out << change.name;
-}
+void PrintTo(const RefusedChange& change, std::ostream* out) { *out << change.name; }
 
-class KeyValueStoreRefusedChangeTest : public KeyValueStoreTest,
-                                       public testing::WithParamInterface<RefusedChange> {};
+class KeyValueStoreRefusedChangeTest : public KeyValueStoreTest, public testing::WithParamInterface<RefusedChange> {};
 
 TEST_P(KeyValueStoreRefusedChangeTest, ReachesTheFileLaterAndSurvivesARestart) {
     const RefusedChange& change = GetParam();
@@ -259,13 +255,10 @@ TEST_P(KeyValueStoreRefusedChangeTest, ReachesTheFileLaterAndSurvivesARestart) {
     }
     EXPECT_EQ(shown, change.coins);
     const KeyValueStore reopened = open();
-    EXPECT_EQ(reopened.HasKey("Coins") ? std::optional(reopened.GetInt("Coins")) : std::nullopt,
-              change.coins);
+    EXPECT_EQ(reopened.HasKey("Coins") ? std::optional(reopened.GetInt("Coins")) : std::nullopt, change.coins);
 }
 
-const auto setCoins = [](int coins) {
-    return [coins](KeyValueStore& store) { store.SetInt("Coins", coins); };
-};
+const auto setCoins = [](int coins) { return [coins](KeyValueStore& store) { store.SetInt("Coins", coins); }; };
 const auto deleteCoins = [](KeyValueStore& store) { store.DeleteKey("Coins"); };
 const auto save = [](KeyValueStore& store) { store.Save(); };
 const auto nothing = [](KeyValueStore&) {};

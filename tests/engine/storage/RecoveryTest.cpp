@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
-#include "support/TestApp.h"
-#include "support/LogCapture.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Sqlite.h"
+#include "support/LogCapture.h"
+#include "support/TestApp.h"
 
 namespace engine {
 namespace {
@@ -31,15 +31,12 @@ std::string readBytes(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 std::vector<fs::path> movedAside(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
-            found.push_back(entry.path());
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
     }
     return found;
 }
@@ -71,9 +68,7 @@ struct DamagedFile {
     std::function<void(const fs::path&)> write;
 };
 
-void PrintTo(const DamagedFile& damage, std::ostream* out) {
-    *out << damage.name;
-}
+void PrintTo(const DamagedFile& damage, std::ostream* out) { *out << damage.name; }
 
 class KeyValueStoreUnusableFileTest : public testing::TestWithParam<DamagedFile> {};
 
@@ -91,8 +86,7 @@ TEST_P(KeyValueStoreUnusableFileTest, IsMovedAsideWithAWarningAndTheStoreStartsE
     }
     const std::vector<fs::path> aside = movedAside(folder.path());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_THAT(aside[0].filename().string(),
-                testing::MatchesRegex(R"(prefs\.db\.corrupt-[0-9]{8}T[0-9]{6}Z)"));
+    EXPECT_THAT(aside[0].filename().string(), testing::MatchesRegex(R"(prefs\.db\.corrupt-[0-9]{8}T[0-9]{6}Z)"));
     EXPECT_EQ(readBytes(aside[0]), original);
 
     const LogCapture log;

@@ -9,7 +9,7 @@ namespace testing_support {
 // Makes a file or folder unwritable for as long as it lives, for root too: root ignores the
 // permission bits, so for root the file is made immutable. made() is false where neither works.
 class Unwritable {
-  public:
+public:
     explicit Unwritable(std::filesystem::path path);
     ~Unwritable();
     Unwritable(const Unwritable&) = delete;
@@ -17,7 +17,7 @@ class Unwritable {
 
     bool made() const { return made_; }
 
-  private:
+private:
     bool setImmutable(bool on) const;
 
     std::filesystem::path path_;

@@ -10,8 +10,7 @@ using UICanvas = uitest::UiTest;
 TEST_F(UICanvas, BuildsQuadsInOverlayPixelsInHierarchyOrder) {
     engine::Screen::SetSize(1920, 1080);
     engine::GameObject* canvas = MakeCanvas();
-    auto* bar =
-        MakeImage(canvas, "Fuel", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 20})->GetComponent<engine::UIImage>();
+    auto* bar = MakeImage(canvas, "Fuel", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {200, 20})->GetComponent<engine::UIImage>();
     bar->imageType = engine::ImageType::Filled;
     bar->fillOrigin = engine::FillOrigin::Right;
     bar->fillAmount = 0.25f;

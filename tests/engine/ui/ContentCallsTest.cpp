@@ -18,7 +18,7 @@ namespace {
 // Stands in for a game component that buttons call by name.
 class Recorder : public engine::Behaviour {
     ENGINE_COMPONENT(Recorder)
-  public:
+public:
     std::vector<std::string> calls;
     void Buttonsargs(std::string name) { calls.push_back("Buttonsargs " + name); }
     void Throttle(bool on) { calls.push_back(on ? "Throttle on" : "Throttle off"); }
@@ -54,7 +54,7 @@ std::string Scene(const std::string& buttonFields, const std::string& sliderFiel
 }
 
 class UIContentCalls : public uitest::UiTest {
-  protected:
+protected:
     Recorder& Load(const std::string& scene) {
         WriteContent("scenes/Hud.json", scene);
         app_.scenes().LoadNow("Hud");
@@ -106,14 +106,10 @@ struct BadCall {
     std::string message;
 };
 
-void PrintTo(const BadCall& c, std::ostream* out) {
-    *out << c.message;
-}
+void PrintTo(const BadCall& c, std::ostream* out) { *out << c.message; }
 
 // One call aimed at the manager, with these keys beside the target.
-std::string ToManager(const std::string& keys) {
-    return R"([{"target": "/Manager", )" + keys + "}]";
-}
+std::string ToManager(const std::string& keys) { return R"([{"target": "/Manager", )" + keys + "}]"; }
 
 class UIContentBadCall : public UIContentCalls, public testing::WithParamInterface<BadCall> {};
 
@@ -129,24 +125,22 @@ TEST_P(UIContentBadCall, IsALoadErrorNamingFileObjectAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, UIContentBadCall,
-    testing::Values(BadCall{R"({"target": "/Manager"})", "expected a list of calls"},
-                    BadCall{ToManager(R"("component": "Recorder")"), "call 0: \"method\" must be a text"},
-                    BadCall{ToManager(R"("component": "Nobody", "method": "X")"),
-                            "call 0: unknown component type \"Nobody\""},
-                    BadCall{ToManager(R"("component": "Recorder", "method": "Nope")"),
-                            "call 0: Recorder has no method \"Nope\""},
-                    BadCall{ToManager(R"("component": "Recorder", "method": "Buttonsargs", "arg": 3)"),
-                            "call 0: Recorder.Buttonsargs takes a text, got number 3"},
-                    BadCall{ToManager(R"("component": "Recorder", "method": "Throttle")"),
-                            "call 0: Recorder.Throttle takes a bool: give it as \"arg\""},
-                    BadCall{ToManager(R"("component": "Recorder", "method": "Fail", "arg": 1)"),
-                            "call 0: Recorder.Fail takes no argument"},
-                    BadCall{ToManager(R"("component": "Recorder", "method": "Fail", "when": 1)"),
-                            "call 0: unknown key \"when\""},
-                    BadCall{R"([{"target": "/Canvas", "component": "Recorder", "method": "Fail"}])",
-                            "\"/Canvas\": object has no Recorder component"},
-                    BadCall{R"([{"target": "/Nowhere", "component": "Recorder", "method": "Fail"}])",
-                            "no object at \"/Nowhere\""}));
+    testing::Values(
+        BadCall{R"({"target": "/Manager"})", "expected a list of calls"},
+        BadCall{ToManager(R"("component": "Recorder")"), "call 0: \"method\" must be a text"},
+        BadCall{ToManager(R"("component": "Nobody", "method": "X")"), "call 0: unknown component type \"Nobody\""},
+        BadCall{ToManager(R"("component": "Recorder", "method": "Nope")"), "call 0: Recorder has no method \"Nope\""},
+        BadCall{ToManager(R"("component": "Recorder", "method": "Buttonsargs", "arg": 3)"),
+                "call 0: Recorder.Buttonsargs takes a text, got number 3"},
+        BadCall{ToManager(R"("component": "Recorder", "method": "Throttle")"),
+                "call 0: Recorder.Throttle takes a bool: give it as \"arg\""},
+        BadCall{ToManager(R"("component": "Recorder", "method": "Fail", "arg": 1)"),
+                "call 0: Recorder.Fail takes no argument"},
+        BadCall{ToManager(R"("component": "Recorder", "method": "Fail", "when": 1)"), "call 0: unknown key \"when\""},
+        BadCall{R"([{"target": "/Canvas", "component": "Recorder", "method": "Fail"}])",
+                "\"/Canvas\": object has no Recorder component"},
+        BadCall{R"([{"target": "/Nowhere", "component": "Recorder", "method": "Fail"}])",
+                "no object at \"/Nowhere\""}));
 
 TEST_F(UIContentCalls, ImagesShowContentPngs) {
     std::filesystem::create_directories(dir_.path() / "ui");

@@ -14,11 +14,10 @@ using engine::GameObject;
 
 // A HUD: throttle bottom left, lean bottom right, each 200x200 in canvas units.
 class UIEventSystem : public uitest::UiTest {
-  protected:
+protected:
     UIEventSystem() {
         canvas_ = MakeCanvas();
-        throttle_ =
-            AddButton(MakeImage(canvas_, "Throttle", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200}), "throttle");
+        throttle_ = AddButton(MakeImage(canvas_, "Throttle", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 200}), "throttle");
         lean_ = AddButton(MakeImage(canvas_, "Lean", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {200, 200}), "lean");
     }
 
@@ -167,8 +166,7 @@ TEST_F(UIEventSystem, TopMostTargetWins) {
 }
 
 TEST_F(UIEventSystem, PressOnALabelReachesTheButtonBelowIt) {
-    GameObject* label =
-        MakeImage(throttle_->gameObject(), "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    GameObject* label = MakeImage(throttle_->gameObject(), "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     ASSERT_EQ(engine::EventSystem::Of(app_).RaycastTop({100, 100}), label);
     Down(1, 100, 620);
     Frame();

@@ -15,7 +15,7 @@ namespace {
 using engine::GameObject;
 
 class MenuNavigation : public uitest::UiTest {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
         SDL_VirtualJoystickDesc desc{};

@@ -10,9 +10,7 @@ struct ScreenCase {
     Rect corner, topRight, stretched, centredChild;  // expected pixels, origin bottom left
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* out) {
-    *out << c.width << "x" << c.height;
-}
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
 
 void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
     EXPECT_NEAR(actual.min.x, expected.min.x, 0.01) << what;
@@ -34,8 +32,7 @@ TEST_P(UIRectTransformScreens, AnchorsAndPivotFollowTheScreen) {
 
     ExpectRect(corner->GetComponent<engine::RectTransform>()->screenRect(), c.corner, "bottom-left corner");
     ExpectRect(topRight->GetComponent<engine::RectTransform>()->screenRect(), c.topRight, "top-right corner");
-    ExpectRect(panel->GetComponent<engine::RectTransform>()->screenRect(), c.stretched,
-               "stretched with margins");
+    ExpectRect(panel->GetComponent<engine::RectTransform>()->screenRect(), c.stretched, "stretched with margins");
     ExpectRect(child->GetComponent<engine::RectTransform>()->screenRect(), c.centredChild,
                "child pivoted at its bottom");
 }
@@ -69,8 +66,7 @@ TEST_F(UIRectTransform, ScaleGrowsARectangleAndItsChildrenAboutThePivot) {
     auto* label = MakeImage(popup, "Label", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {20, 20});
     popup->transform()->SetLocalScale({2, 0.5f, 1});
     ExpectRect(popup->GetComponent<engine::RectTransform>()->screenRect(), {{440, 335}, {840, 385}}, "popup");
-    ExpectRect(label->GetComponent<engine::RectTransform>()->screenRect(), {{460, 340}, {500, 350}},
-               "label inside");
+    ExpectRect(label->GetComponent<engine::RectTransform>()->screenRect(), {{460, 340}, {500, 350}}, "label inside");
 }
 
 TEST_F(UIRectTransform, PlainObjectsBetweenRectanglesPassTheParentRectangleOn) {
@@ -78,8 +74,7 @@ TEST_F(UIRectTransform, PlainObjectsBetweenRectanglesPassTheParentRectangleOn) {
     engine::GameObject* group = engine::GameObject::Create("LeftRight");
     group->transform()->SetParent(canvas->transform(), false);
     auto* lean = MakeImage(group, "Lean", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {100, 100});
-    ExpectRect(lean->GetComponent<engine::RectTransform>()->screenRect(), {{1180, 0}, {1280, 100}},
-               "lean button");
+    ExpectRect(lean->GetComponent<engine::RectTransform>()->screenRect(), {{1180, 0}, {1280, 100}}, "lean button");
 }
 
 }  // namespace

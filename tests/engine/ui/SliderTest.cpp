@@ -23,9 +23,8 @@ class UISliderValue : public uitest::UiTest, public testing::WithParamInterface<
 
 TEST_P(UISliderValue, IsClampedAndRounded) {
     const ClampCase& c = GetParam();
-    auto* slider =
-        MakeImage(MakeCanvas(), "Volume", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40})
-            ->AddComponent<Slider>();
+    auto* slider = MakeImage(MakeCanvas(), "Volume", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40})
+                       ->AddComponent<Slider>();
     slider->minValue = c.min;
     slider->maxValue = c.max;
     slider->wholeNumbers = c.wholeNumbers;
@@ -34,18 +33,16 @@ TEST_P(UISliderValue, IsClampedAndRounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UISliderValue,
-                         testing::Values(ClampCase{0, 1, false, 0.25f, 0.25f},
-                                         ClampCase{0, 1, false, 1.5f, 1}, ClampCase{0, 1, false, -3, 0},
-                                         ClampCase{0, 10, true, 3.4f, 3}, ClampCase{0, 10, true, 3.6f, 4},
-                                         ClampCase{0, 10, true, 2.5f, 2}, ClampCase{0, 10, true, 12.7f, 10},
-                                         ClampCase{-5, 5, true, -5.2f, -5}));
+                         testing::Values(ClampCase{0, 1, false, 0.25f, 0.25f}, ClampCase{0, 1, false, 1.5f, 1},
+                                         ClampCase{0, 1, false, -3, 0}, ClampCase{0, 10, true, 3.4f, 3},
+                                         ClampCase{0, 10, true, 3.6f, 4}, ClampCase{0, 10, true, 2.5f, 2},
+                                         ClampCase{0, 10, true, 12.7f, 10}, ClampCase{-5, 5, true, -5.2f, -5}));
 
 // A slider track from x 440 to 840 (canvas centre, 400 wide) with a fill and a handle.
 class UISlider : public uitest::UiTest {
-  protected:
+protected:
     UISlider() {
-        auto* track =
-            MakeImage(MakeCanvas(), "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40});
+        auto* track = MakeImage(MakeCanvas(), "Music", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40});
         auto* fill = MakeImage(track, "Fill", {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto* handle = MakeImage(track, "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {20, 0});
         slider_ = track->AddComponent<Slider>();

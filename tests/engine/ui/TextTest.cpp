@@ -24,8 +24,7 @@ TextStyle Style(engine::Vector2 alignment = {0, 0}, bool wrap = true) {
 
 std::set<float> Baselines(const engine::TextLayout& layout) {
     std::set<float> rows;
-    for (const auto& g : layout.glyphs)
-        rows.insert(g.quad.max.y - static_cast<float>(g.glyph.height + g.glyph.top));
+    for (const auto& g : layout.glyphs) rows.insert(g.quad.max.y - static_cast<float>(g.glyph.height + g.glyph.top));
     return rows;
 }
 

@@ -22,7 +22,7 @@ namespace uitest {
 // A headless application with a content folder of its own, a 1280x720 screen
 // and helpers to build UI in code and to drive pointers as the window would.
 class UiTest : public testing::Test {
-  protected:
+protected:
     UiTest() : app_(Options()) {
         engine::InputEvents::Drain();
         engine::InputSystem::Of(app_);
@@ -38,9 +38,7 @@ class UiTest : public testing::Test {
         return o;
     }
 
-    void WriteContent(const std::string& relative, const std::string& text) {
-        dir_.Write(relative, text);
-    }
+    void WriteContent(const std::string& relative, const std::string& text) { dir_.Write(relative, text); }
 
     engine::GameObject* MakeCanvas(int sortingOrder = 0) {
         engine::GameObject* object = engine::GameObject::Create("Canvas");
@@ -49,9 +47,9 @@ class UiTest : public testing::Test {
     }
 
     // A rectangle with an image under `parent`, laid out in canvas units.
-    engine::GameObject* MakeImage(engine::GameObject* parent, const std::string& name,
-                                  engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
-                                  engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject* MakeImage(engine::GameObject* parent, const std::string& name, engine::Vector2 anchorMin,
+                                  engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 position,
+                                  engine::Vector2 size) {
         engine::GameObject* object = engine::GameObject::Create(name);
         object->transform()->SetParent(parent->transform(), false);
         auto* rect = object->AddComponent<engine::RectTransform>();
@@ -72,12 +70,8 @@ class UiTest : public testing::Test {
         e.position = {x, y};
         engine::InputEvents::Push(e);
     }
-    void Down(int pointer, float x, float y) {
-        Pointer(engine::InputEvent::Type::PointerDown, pointer, x, y);
-    }
-    void Move(int pointer, float x, float y) {
-        Pointer(engine::InputEvent::Type::PointerMove, pointer, x, y);
-    }
+    void Down(int pointer, float x, float y) { Pointer(engine::InputEvent::Type::PointerDown, pointer, x, y); }
+    void Move(int pointer, float x, float y) { Pointer(engine::InputEvent::Type::PointerMove, pointer, x, y); }
     void Up(int pointer, float x, float y) { Pointer(engine::InputEvent::Type::PointerUp, pointer, x, y); }
     void Frame() { app_.Step(1.0 / 60.0); }
 

@@ -30,7 +30,8 @@ TEST(XmlDocumentTest, KeepsElementsAndAttributesInDocumentOrder) {
 }
 
 TEST(XmlDocumentTest, ExpandsOnlyPredefinedEntitiesAndCharacterReferences) {
-    const auto root = ParseDocument(R"(<!DOCTYPE r [<!ENTITY big "expanded">]><r a="&lt;&amp;&#65;&#x42;" b="&big;"/>)");
+    const auto root =
+        ParseDocument(R"(<!DOCTYPE r [<!ENTITY big "expanded">]><r a="&lt;&amp;&#65;&#x42;" b="&big;"/>)");
     EXPECT_EQ(*root.attribute("a"), "<&AB");
     EXPECT_EQ(*root.attribute("b"), "&big;");
 }
@@ -55,8 +56,7 @@ std::string Nested(int depth) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, XmlErrorTest,
                          testing::Values(BadDocument{"Empty", ""}, BadDocument{"NotXml", "plain text"},
-                                         BadDocument{"Unclosed", "<a><b></a>"},
-                                         BadDocument{"BadAttribute", "<a x=1/>"},
+                                         BadDocument{"Unclosed", "<a><b></a>"}, BadDocument{"BadAttribute", "<a x=1/>"},
                                          BadDocument{"TwoRoots", "<a/><b/>"},
                                          BadDocument{"CommentOnly", "<!-- nothing -->"},
                                          BadDocument{"TooDeep", Nested(engine::xml::kMaxDepth + 1)},

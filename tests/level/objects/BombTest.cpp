@@ -20,9 +20,9 @@ constexpr float kFrameSlack = 0.06f;  // a fixed step to notice the wheel, a fra
 struct WheelPass {
     const char* what;
     const char* piece;
-    std::optional<float> leaveAt;    // the first wheel moves off the bomb then; it stays without
-    std::optional<float> secondAt;   // a second wheel arrives then, and stays
-    float blastAt;                   // the one blast
+    std::optional<float> leaveAt;   // the first wheel moves off the bomb then; it stays without
+    std::optional<float> secondAt;  // a second wheel arrives then, and stays
+    float blastAt;                  // the one blast
 };
 
 class BombBlast : public testing::TestWithParam<WheelPass> {};
@@ -47,15 +47,14 @@ TEST_P(BombBlast, BlastsOnceOnTime) {
     EXPECT_THAT(blasts, ElementsAre(FloatNear(pass.blastAt, kFrameSlack)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bombs, BombBlast,
-    testing::Values(WheelPass{"WheelLeavesAfterHalfASecond", "tnt_bomb", 0.5f, {}, 0.7f},
-                    WheelPass{"WheelStays", "tnt_bomb", {}, {}, 1.2f},
-                    // Both fuses burn down in the same frame.
-                    WheelPass{"WheelLeavesAfterOneSecond", "tnt_bomb", 1.0f, {}, 1.2f},
-                    WheelPass{"BothWheelsRollOn", "tnt_bomb", {}, 0.3f, 1.2f},
-                    WheelPass{"InstantBombUnderBothWheels", "bomb", {}, 0.3f, 0.0f}),
-    [](const testing::TestParamInfo<WheelPass>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Bombs, BombBlast,
+                         testing::Values(WheelPass{"WheelLeavesAfterHalfASecond", "tnt_bomb", 0.5f, {}, 0.7f},
+                                         WheelPass{"WheelStays", "tnt_bomb", {}, {}, 1.2f},
+                                         // Both fuses burn down in the same frame.
+                                         WheelPass{"WheelLeavesAfterOneSecond", "tnt_bomb", 1.0f, {}, 1.2f},
+                                         WheelPass{"BothWheelsRollOn", "tnt_bomb", {}, 0.3f, 1.2f},
+                                         WheelPass{"InstantBombUnderBothWheels", "bomb", {}, 0.3f, 0.0f}),
+                         [](const testing::TestParamInfo<WheelPass>& info) { return std::string(info.param.what); });
 
 TEST(BombBlast, ShowsTheDeadlyVolumeAndTakesTheBombAway) {
     PieceBench bench("tnt_bomb");

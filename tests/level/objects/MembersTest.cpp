@@ -42,19 +42,19 @@ TEST_P(SpinByName, TurnsAboutItsOwnAxesAtTheRatesItsNamePicks) {
     app->RunFrames(kFrames);
     const float seconds = kFrames / 60.0f;
     const Vector3 rate = GetParam().degreesPerSecond;
-    const Quaternion expected =
-        rate.magnitude() == 0.0f ? Quaternion::identity() : Quaternion::AngleAxis(rate.magnitude() * seconds, rate.normalized());
+    const Quaternion expected = rate.magnitude() == 0.0f
+                                    ? Quaternion::identity()
+                                    : Quaternion::AngleAxis(rate.magnitude() * seconds, rate.normalized());
     EXPECT_LT(Quaternion::Angle(Quaternion::Inverse(before) * prop.transform()->rotation(), expected), 0.1f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SpinByName,
-    testing::Values(NamedSpinCase{"fan", {0, 0, 30}}, NamedSpinCase{"2B", {0, 30, 0}},
-                    NamedSpinCase{"3B", {0, 0, 30}}, NamedSpinCase{"Lamba", {0, 0, 50}},
-                    NamedSpinCase{"cross", {0, 50, 0}}, NamedSpinCase{"Save Point 1", {0, -50, 0}},
-                    NamedSpinCase{"Save Poin2", {0, 20, 0}}, NamedSpinCase{"Main_Roto1", {0, 0, 500}},
-                    NamedSpinCase{"tyre", {-10000, 0, 0}}, NamedSpinCase{"Main_Rotor_Blade", {0, 500, 30}},
-                    NamedSpinCase{"Wheel", {0, 0, 0}}),
+    testing::Values(NamedSpinCase{"fan", {0, 0, 30}}, NamedSpinCase{"2B", {0, 30, 0}}, NamedSpinCase{"3B", {0, 0, 30}},
+                    NamedSpinCase{"Lamba", {0, 0, 50}}, NamedSpinCase{"cross", {0, 50, 0}},
+                    NamedSpinCase{"Save Point 1", {0, -50, 0}}, NamedSpinCase{"Save Poin2", {0, 20, 0}},
+                    NamedSpinCase{"Main_Roto1", {0, 0, 500}}, NamedSpinCase{"tyre", {-10000, 0, 0}},
+                    NamedSpinCase{"Main_Rotor_Blade", {0, 500, 30}}, NamedSpinCase{"Wheel", {0, 0, 0}}),
     [](const testing::TestParamInfo<NamedSpinCase>& info) {
         std::string name = info.param.name;
         std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });

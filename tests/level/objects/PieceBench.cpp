@@ -9,7 +9,8 @@ namespace objects_test {
 using engine::GameObject;
 
 PieceBench::PieceBench(const std::string& name, engine::Vector3 at) {
-    piece = engine::Instantiate(engine::LoadPrefab("prefabs/pieces/" + name + ".json"), at, engine::Quaternion::identity());
+    piece =
+        engine::Instantiate(engine::LoadPrefab("prefabs/pieces/" + name + ".json"), at, engine::Quaternion::identity());
     app->RunFrames(1);
     start = app->time().time;
 }

@@ -14,7 +14,9 @@ using engine::Vector3;
 using objects_test::TestRide;
 using testing::FloatNear;
 
-engine::Animator& AnimatorAt(const std::string& path) { return *TestRide::Object(path).GetComponent<engine::Animator>(); }
+engine::Animator& AnimatorAt(const std::string& path) {
+    return *TestRide::Object(path).GetComponent<engine::Animator>();
+}
 
 class Seesaw : public testing::TestWithParam<int> {};
 

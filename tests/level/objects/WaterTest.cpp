@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneRegistry.h"
-#include "menus/levelselect/Level_Selection.h"
 #include "menus/MainMenu.h"
+#include "menus/levelselect/Level_Selection.h"
 
 namespace {
 

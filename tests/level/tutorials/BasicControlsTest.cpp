@@ -119,13 +119,15 @@ TEST(BasicControls, NothingButTheLessonsControlUnfreezesAWaitingLesson) {
     const Way ways[] = {
         {"back key", [](GameplayScene& s) { s.PressKey("Escape"); }},
         {"pause key", [](GameplayScene& s) { s.PressKey("P"); }},
-        {"pause then resume", [](GameplayScene& s) {
+        {"pause then resume",
+         [](GameplayScene& s) {
              s.manager().Buttonsargs("Pause");
              s.Frames(10);
              s.manager().Buttonsargs("Resume");
          }},
         {"resume", [](GameplayScene& s) { s.manager().Buttonsargs("Resume"); }},
-        {"focus lost and regained", [](GameplayScene& s) {
+        {"focus lost and regained",
+         [](GameplayScene& s) {
              s.app->SetFocus(false);
              s.Frames(5);
              s.app->SetFocus(true);

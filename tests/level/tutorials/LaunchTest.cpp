@@ -46,8 +46,7 @@ TEST(Launch, ThrowsOnceTheBlocksMeetUnlessTheRunRespawnedAtACheckpoint) {
         launch->dummyBike = dummy;
         scene.Frames(30);
         EXPECT_EQ(launch->isDone, c.launches) << c.name;
-        EXPECT_EQ(camera->GetComponent<game::SmoothFollow>()->target.get() == dummy->transform(), c.launches)
-            << c.name;
+        EXPECT_EQ(camera->GetComponent<game::SmoothFollow>()->target.get() == dummy->transform(), c.launches) << c.name;
         const auto* opened = upper->GetComponent<engine::BoxCollider>();
         EXPECT_EQ(opened != nullptr && opened->isTrigger, c.launches) << c.name << ": the upper block makes way";
     }

@@ -16,8 +16,7 @@ namespace {
 bool Pressable(const engine::Ref<engine::GameObject>& button) {
     if (!button || !button->activeInHierarchy()) return false;
     const auto* control = button->GetComponent<engine::Button>();
-    return control && control->interactable &&
-           engine::EventSystem::Of(engine::Application::current()).Reaches(*button);
+    return control && control->interactable && engine::EventSystem::Of(engine::Application::current()).Reaches(*button);
 }
 
 }  // namespace

@@ -59,8 +59,10 @@ TEST(Garage, ABikeIsOwnedWhenEitherGaragesKeySaysSo) {
         EXPECT_EQ(game::BikePrice(bike), prices[bike]) << "the menu's garage charges another price for bike " << bike;
     }
     for (int bike = 1; bike < 4; ++bike)
-        for (const OwnershipCase& c :
-             {OwnershipCase{"neither", false, false}, {"UnlockBike", true, false}, {"Bike", false, true}, {"both", true, true}}) {
+        for (const OwnershipCase& c : {OwnershipCase{"neither", false, false},
+                                       {"UnlockBike", true, false},
+                                       {"Bike", false, true},
+                                       {"both", true, true}}) {
             PlayerPrefs::SetInt(PlayerPrefs::Key("UnlockBike", bike), c.unlockKey);
             PlayerPrefs::SetInt(PlayerPrefs::Key("Bike", bike), c.panelKey);
             scene.ShowBike(bike);
@@ -68,7 +70,8 @@ TEST(Garage, ABikeIsOwnedWhenEitherGaragesKeySaysSo) {
             SCOPED_TRACE("bike " + std::to_string(bike) + ", key: " + c.keys);
             EXPECT_EQ(scene.Shown(std::string(kPanel) + "Continue"), owned);
             EXPECT_EQ(scene.Shown(std::string(kPanel) + "Unlock"), !owned);
-            EXPECT_EQ(scene.garage().unlockText->text, owned ? "" : "Unlock For " + std::to_string(prices[bike]) + " Coins");
+            EXPECT_EQ(scene.garage().unlockText->text,
+                      owned ? "" : "Unlock For " + std::to_string(prices[bike]) + " Coins");
         }
 }
 

@@ -65,7 +65,10 @@ TEST(PanelGarage, ABikeIsOwnedWhenEitherGaragesKeySaysSo) {
         bool unlockKey, panelKey;
     };
     for (int bike = 1; bike < 4; ++bike)
-        for (const Case& c : {Case{"neither", false, false}, {"UnlockBike", true, false}, {"Bike", false, true}, {"both", true, true}}) {
+        for (const Case& c : {Case{"neither", false, false},
+                              {"UnlockBike", true, false},
+                              {"Bike", false, true},
+                              {"both", true, true}}) {
             PlayerPrefs::SetInt(PlayerPrefs::Key("UnlockBike", bike), c.unlockKey);
             PlayerPrefs::SetInt(PlayerPrefs::Key("Bike", bike), c.panelKey);
             MainMenu::bikeindex = bike - 1;
@@ -123,8 +126,12 @@ TEST(PanelLocks, ModesOpenWithTheLevelSlots) {
         int levels;
         bool open[3];
     };
-    for (const Case& c : {Case{9, {false, false, false}}, {10, {true, false, false}}, {19, {true, false, false}},
-                          {20, {true, true, false}}, {28, {true, true, false}}, {29, {true, true, true}}}) {
+    for (const Case& c : {Case{9, {false, false, false}},
+                          {10, {true, false, false}},
+                          {19, {true, false, false}},
+                          {20, {true, true, false}},
+                          {28, {true, true, false}},
+                          {29, {true, true, true}}}) {
         SCOPED_TRACE("Levels " + std::to_string(c.levels));
         PanelMenu scene;
         PlayerPrefs::SetInt("Levels", c.levels);
@@ -169,7 +176,7 @@ TEST(PlayScript, AReleasedTapOnALevelMarkerStartsThatLevel) {
     };
     const std::vector<Case> cases = {
         {"12", "Level1", true, 12}, {"12", "Untagged", true, 0}, {"12", "Level1", false, 0},
-        {"0", "Level1", true, 0},  {"13", "Level1", true, 0},    {"x1", "Level1", true, 0},
+        {"0", "Level1", true, 0},   {"13", "Level1", true, 0},   {"x1", "Level1", true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " tagged " + c.tag + (c.release ? "" : ", held"));

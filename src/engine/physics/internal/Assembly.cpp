@@ -125,7 +125,8 @@ void Simulation::BuildObject(ColliderRecord& r) {
     btCollisionObject& o = *r.object;
     o.setCollisionShape(r.shape->shape.get());
     o.setUserPointer(&r);
-    int flags = r.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    int flags =
+        r.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     btTransform pose;
     if (r.body) {
         const Transform& bodyTransform = *r.body->owner->transform();

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
 
 namespace engine::physics {
 

@@ -60,8 +60,8 @@ void Simulation::SyncColliders() {
             r.material = c.material;
             // Materials mix into new contact points only: drop the old ones.
             if (btCollisionObject* o = ObjectOf(r); o && o->getBroadphaseHandle())
-                scene_.world().getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
-                    o->getBroadphaseHandle(), &scene_.dispatcher());
+                scene_.world().getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(),
+                                                                                               &scene_.dispatcher());
         }
         if (c.gameObject()->layer != r.layer) {
             r.layer = c.gameObject()->layer;

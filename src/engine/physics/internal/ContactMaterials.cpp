@@ -1,7 +1,7 @@
 #include "engine/physics/internal/ContactMaterials.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/internal/Records.h"
 

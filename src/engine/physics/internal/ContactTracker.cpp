@@ -81,7 +81,8 @@ ContactTracker::Event ContactTracker::EventFor(Phase phase, const Pair& pair, Sa
 }
 
 ContactTracker::Pair* ContactTracker::Find(const Key& key) {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const Key& k) { return p.key < k; });
+    auto it =
+        std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const Key& k) { return p.key < k; });
     return it != pairs_.end() && it->key == key ? &*it : nullptr;
 }
 
@@ -90,9 +91,9 @@ void ContactTracker::Dispatch() {
     std::stable_sort(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) {
         return x.key != y.key ? x.key < y.key : x.subStep > y.subStep;
     });
-    samples_.erase(std::unique(samples_.begin(), samples_.end(),
-                               [](const Sample& x, const Sample& y) { return x.key == y.key; }),
-                   samples_.end());
+    samples_.erase(
+        std::unique(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) { return x.key == y.key; }),
+        samples_.end());
 
     std::vector<Pair> touching;
     touching.reserve(samples_.size());
@@ -169,8 +170,8 @@ void ContactTracker::Deliver(const Event& e) {
             collision.relativeVelocity = FromBt((e.velocityB - e.velocityA) * side.sign);
             collision.contacts.reserve(e.points.size());
             for (const Point& p : e.points) {
-                collision.contacts.push_back(
-                    {FromBt(p.position), FromBt(p.normal * side.sign), p.separation, side.self.get(), side.other.get()});
+                collision.contacts.push_back({FromBt(p.position), FromBt(p.normal * side.sign), p.separation,
+                                              side.self.get(), side.other.get()});
                 collision.impulse += FromBt(p.normal * (p.impulse * side.sign));
             }
         }

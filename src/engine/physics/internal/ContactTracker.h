@@ -27,7 +27,10 @@ public:
     void Dispatch();
     // The collider is leaving the world: its pairs end now.
     void Forget(uint32_t colliderId);
-    void Clear() { pairs_.clear(); samples_.clear(); }
+    void Clear() {
+        pairs_.clear();
+        samples_.clear();
+    }
 
 private:
     struct Key {

@@ -43,8 +43,8 @@ void Connect(JointRecord& j, BodyRecord& a, BodyRecord* b, btDynamicsWorld& worl
     const btTransform poseA = a.objectPose();
     const btTransform poseB = b ? b->objectPose() : btTransform::getIdentity();
     const JointAxes axes = joint.axes();
-    j.frameA = btTransform(axisFrame(joint.axis, axes.secondaryAxis),
-                           ToBt(Vector3::Scale(ta.lossyScale(), joint.anchor)));
+    j.frameA =
+        btTransform(axisFrame(joint.axis, axes.secondaryAxis), ToBt(Vector3::Scale(ta.lossyScale(), joint.anchor)));
     // The rest pose is the pose the two have now.
     const btTransform worldFrame = poseA * j.frameA;
     j.frameB = poseB.inverse() * worldFrame;
@@ -56,8 +56,8 @@ void Connect(JointRecord& j, BodyRecord& a, BodyRecord* b, btDynamicsWorld& worl
         const Vector3 scaleB = b ? b->owner->transform()->lossyScale() : Vector3::one();
         j.frameB.setOrigin(ToBt(Vector3::Scale(scaleB, joint.connectedAnchor)));
     }
-    j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
-        *a.body, bodyB(j), a.principal.inverse() * j.frameA, principalB(j).inverse() * j.frameB, RO_XYZ);
+    j.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*a.body, bodyB(j), a.principal.inverse() * j.frameA,
+                                                                    principalB(j).inverse() * j.frameB, RO_XYZ);
     j.constraint->setUserConstraintPtr(&j);
     ApplyAxes(j, axes);
     world.addConstraint(j.constraint.get(), !joint.enableCollision);
@@ -79,7 +79,7 @@ void ApplyAxes(JointRecord& j, const JointAxes& axes) {
                             (axis.drive.positionSpring > 0 || axis.drive.positionDamper > 0);
         const bool limited = !driven && axis.motion == ConfigurableJointMotion::Limited;
         auto& range = j.ranges[static_cast<size_t>(i)];
-        range = !limited ? JointRecord::Range::Fixed
+        range = !limited                      ? JointRecord::Range::Fixed
                 : axis.limitSpring.spring > 0 ? JointRecord::Range::Soft
                                               : JointRecord::Range::Hard;
         if (axis.motion == ConfigurableJointMotion::Locked)

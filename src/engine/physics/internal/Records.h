@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Object.h"
 #include "engine/physics/ColliderGeometry.h"
@@ -43,11 +43,11 @@ struct ColliderRecord : Owner {
     Collider* collider;
     uint32_t id;  // per registration; orders pairs and callbacks
     bool placed = false;
-    BodyRecord* body = nullptr;  // the body it moves with, once placed
-    std::unique_ptr<ShapeHolder> shape;          // own collision object's shape
-    std::unique_ptr<btCollisionObject> object;   // static colliders and triggers
+    BodyRecord* body = nullptr;                       // the body it moves with, once placed
+    std::unique_ptr<ShapeHolder> shape;               // own collision object's shape
+    std::unique_ptr<btCollisionObject> object;        // static colliders and triggers
     btTransform offset = btTransform::getIdentity();  // a trigger's pose in its body's object frame
-    TransformWatch watch;  // up to the body's object, or to the root when static
+    TransformWatch watch;                             // up to the body's object, or to the root when static
 
     // Values the world last built from, to notice changes.
     ColliderGeometry geometry;
@@ -69,7 +69,7 @@ struct BodyRecord : Owner {
 
     Rigidbody* owner;
     uint32_t id;
-    std::unique_ptr<btRigidBody> body;  // null until built
+    std::unique_ptr<btRigidBody> body;        // null until built
     std::unique_ptr<btCollisionShape> shape;  // compound or empty; null when the one child is the body's shape
     std::vector<std::unique_ptr<ShapeHolder>> childShapes;
     std::vector<ColliderRecord*> solids;    // compound children, in order; null once removed
@@ -110,7 +110,7 @@ struct JointRecord {
     Joint* joint;
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
     BodyRecord* a = nullptr;
-    BodyRecord* b = nullptr;  // null: the world
+    BodyRecord* b = nullptr;     // null: the world
     btTransform frameA, frameB;  // in the objects' frames (world frame without b)
 
     // Values the world last connected with.

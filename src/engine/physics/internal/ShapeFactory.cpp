@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <spdlog/spdlog.h>
 #include <LinearMath/btGeometryUtil.h>
+#include <spdlog/spdlog.h>
 
 #include "engine/physics/internal/BulletMath.h"
 

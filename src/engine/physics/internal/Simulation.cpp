@@ -17,9 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 template <class T>
 std::unique_ptr<T> takeOut(std::vector<std::unique_ptr<T>>& records, T* record) {
@@ -203,7 +201,8 @@ void Simulation::IgnoreLayerCollision(int a, int b, bool ignore) {
     std::vector<btCollisionObject*> affected;
     for (auto& c : colliders_)
         if (c->layer == a || c->layer == b)
-            if (btCollisionObject* o = ObjectOf(*c); o && std::find(affected.begin(), affected.end(), o) == affected.end())
+            if (btCollisionObject* o = ObjectOf(*c);
+                o && std::find(affected.begin(), affected.end(), o) == affected.end())
                 affected.push_back(o);
     for (btCollisionObject* o : affected) Refresh(*o);
 }

@@ -47,8 +47,9 @@ void OverlayPass::Append(const OverlayQuad& q) {
 
 void OverlayPass::Draw(int width, int height, RenderStats& stats) {
     std::vector<ScreenOverlay*> overlays = ScreenOverlay::All();
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const ScreenOverlay* a, const ScreenOverlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+    std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+        return a->overlayOrder() < b->overlayOrder();
+    });
     vertexData_.clear();
     runs_.clear();
     textures_.BeginFrame();

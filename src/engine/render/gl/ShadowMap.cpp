@@ -42,7 +42,8 @@ glm::mat4 ShadowMap::LightViewProjection(const glm::vec3& lightDirection, const 
     const float texel = 2.0f * radius / static_cast<float>(resolution);
     c.x = std::floor(c.x / texel) * texel;
     c.y = std::floor(c.y / texel) * texel;
-    const glm::mat4 projection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius);
+    const glm::mat4 projection =
+        glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius, c.z - reach, c.z + radius);
     return projection * view;
 }
 

@@ -28,7 +28,9 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
 
     void Serve(const std::string& path, Response response);
-    void Serve(const std::string& path, std::string body) { Serve(path, Response{200, std::move(body), {}, true, 0.0}); }
+    void Serve(const std::string& path, std::string body) {
+        Serve(path, Response{200, std::move(body), {}, true, 0.0});
+    }
     // "http://127.0.0.1:<port><path>"
     std::string Url(const std::string& path) const;
     int Requests(const std::string& path) const;
