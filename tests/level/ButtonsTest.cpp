@@ -103,9 +103,9 @@ TEST_P(NextButton, MovesToTheFollowingLevelOrBackToTheMenuAfterTheLastOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextButton,
-                         // The shipped scene holds levels 1 to 6; from level 10 on Next goes to the menu anyway.
+                         // From level 10 on Next goes to the menu whatever the scene holds.
                          ::testing::Values(NextCase{1, 2, "GamePlayScene"}, NextCase{3, 4, "GamePlayScene"},
-                                           NextCase{6, 1, "MainMenu"}, NextCase{10, 1, "MainMenu"},
+                                           NextCase{9, 10, "GamePlayScene"}, NextCase{10, 1, "MainMenu"},
                                            NextCase{14, 1, "MainMenu"}),
                          [](const auto& info) { return "From" + std::to_string(info.param.from); });
 
