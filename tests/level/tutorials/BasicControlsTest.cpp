@@ -19,16 +19,12 @@ using game::Motorcycle_Controller;
 using level_test::GameplayScene;
 using tutorials_test::Describe;
 using tutorials_test::Observe;
+using tutorials_test::RunTo;
 
 // The shipped demo's presses: one for each of the four lesson zones.
 const char* const kLessonPresses =
     "0.5 throttle down\n3.0 throttle up\n3.2 throttle down\n6.5 brake down\n6.6 brake up\n"
     "10.5 left down\n10.6 left up\n15.5 key Space down\n15.6 key Space up\n";
-
-void RunTo(GameplayScene& scene, float seconds) {
-    const int frames = static_cast<int>(std::lround((seconds - scene.app->time().realtime) * 60.0));
-    if (frames > 0) scene.Frames(frames);
-}
 
 const char* const kScreen = "Panels/Training/Basics";
 const char* const kText = "Panels/Training/Basics/Instruction/Label";

@@ -17,11 +17,7 @@ using engine::Time;
 using level_test::GameplayScene;
 using tutorials_test::Describe;
 using tutorials_test::Observe;
-
-void RunTo(GameplayScene& scene, float seconds) {
-    const int frames = static_cast<int>(std::lround((seconds - scene.app->time().realtime) * 60.0));
-    if (frames > 0) scene.Frames(frames);
-}
+using tutorials_test::RunTo;
 
 const char* const kLeanBack = "Panels/Training/LeanBack";
 const char* const kLeanForward = "Panels/Training/LeanForward";

@@ -1,5 +1,6 @@
 #include "LessonState.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -35,6 +36,11 @@ std::string Describe(const LessonState& state) {
     std::string text = "time scale " + std::to_string(state.timeScale) + ", open:";
     for (const std::string& name : state.open) text += " " + name;
     return text;
+}
+
+void RunTo(level_test::GameplayScene& scene, float seconds) {
+    const int frames = static_cast<int>(std::lround((seconds - scene.app->time().realtime) * 60.0));
+    if (frames > 0) scene.Frames(frames);
 }
 
 }  // namespace tutorials_test

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "GameplayScene.h"
 #include "level/GameManager.h"
 
 namespace tutorials_test {
@@ -16,5 +17,8 @@ struct LessonState {
 
 LessonState Observe(const game::GameManager& run);
 std::string Describe(const LessonState& state);
+
+// Steps the scene's frames until its running time reaches `seconds`.
+void RunTo(level_test::GameplayScene& scene, float seconds);
 
 }  // namespace tutorials_test
