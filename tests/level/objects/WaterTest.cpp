@@ -84,7 +84,7 @@ TEST_P(BikeDroppedIntoTheWater, SplashesSinksAndCrashes) {
     EXPECT_EQ(splashes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BikeDroppedIntoTheWater, testing::Values(WaterGap{16, 230.7f}),
+INSTANTIATE_TEST_SUITE_P(Levels, BikeDroppedIntoTheWater, testing::Values(WaterGap{16, 230.7f}, WaterGap{18, 450.7f}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
