@@ -73,7 +73,7 @@ TEST_P(BikeDroppedIntoTheWater, SplashesSinksAndCrashes) {
     app->RunFrames(2);
     float lowest = 3.0f;
     int splashes = 0;
-    // The crash respawns the bike at once on these levels, so watch it up to then.
+    // A crash soon respawns the bike, so watch it up to then.
     for (int frame = 0; frame < 180 && !game::Motorcycle_Controller::crash; ++frame) {
         lowest = std::min(lowest, game::Motorcycle_Controller::instance.get()->body->transform()->position().y);
         splashes = objects_test::PieceBench::Copies("WaterSplash(Clone)");
@@ -84,7 +84,8 @@ TEST_P(BikeDroppedIntoTheWater, SplashesSinksAndCrashes) {
     EXPECT_EQ(splashes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BikeDroppedIntoTheWater, testing::Values(WaterGap{16, 230.7f}, WaterGap{18, 450.7f}),
+INSTANTIATE_TEST_SUITE_P(Levels, BikeDroppedIntoTheWater,
+                         testing::Values(WaterGap{16, 230.7f}, WaterGap{18, 450.7f}, WaterGap{20, 105.7f}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
