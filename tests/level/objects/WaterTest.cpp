@@ -85,7 +85,8 @@ TEST_P(BikeDroppedIntoTheWater, SplashesSinksAndCrashes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BikeDroppedIntoTheWater,
-                         testing::Values(WaterGap{16, 230.7f}, WaterGap{18, 450.7f}, WaterGap{20, 105.7f}),
+                         testing::Values(WaterGap{16, 230.7f}, WaterGap{18, 450.7f}, WaterGap{20, 105.7f},
+                                         WaterGap{21, 373.7f}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
