@@ -2,10 +2,12 @@
 // is down. A respawn at a checkpoint starts riding at once.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "GameplayScene.h"
 #include "LessonState.h"
 #include "cameras/SmoothFollow.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-using engine::GameObject;
 using game::GameManager;
 using game::Motorcycle_Controller;
 using level_test::GameplayScene;
@@ -61,6 +62,7 @@ TEST(LevelTwoIntro, CarriesTheBikeUpThrowsItAndHandsItToTheRiderOnceItIsDown) {
         EXPECT_GT(seen.bikeHeight, 2.5f) << "bike " << bike << ": on the lift";
         EXPECT_NEAR(seen.bikeX, 0.0f, 0.3f) << "bike " << bike << ": the throttle does not drive it off";
         EXPECT_FALSE(seen.riderDrives) << "bike " << bike;
+        EXPECT_EQ(GameManager::currentTimer, 0.0f) << "bike " << bike << ": the intro is not on the clock";
         EXPECT_EQ(seen.open, std::set<std::string>{"pause"}) << "bike " << bike;
         EXPECT_GT(seen.framingBack, 1.0f) << "bike " << bike << ": the camera draws back for the launch";
         RunTo(scene, 2.5f);
