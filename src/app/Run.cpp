@@ -139,12 +139,15 @@ Booted Boot(engine::Application& game, const RunOptions& options, const RunSetti
     return {window, input};
 }
 
+// Until the player or a signal quits, or the end the command line asked for.
 bool RunGoesOn(engine::Application& game, const Booted& booted, const RunOptions& options, double until) {
     return !game.quitRequested() && !stopRequested && game.time().realtime + 1e-9 < until &&
            !(options.untilScriptEnd && booted.input.scriptFinished()) &&
            !(options.untilRunEnd && game::RunReached(*options.untilRunEnd));
 }
 
+// One frame after another: drawn when a window shows them or a screenshot is due, paced to the display
+// in a window, as fast as the machine allows headless.
 void Loop(engine::Application& game, const Booted& booted, const RunOptions& options, double headlessFrameTime,
           RunTimings& timings) {
     // Headless with a screenshot and no end time: the screenshot ends the run.
@@ -176,6 +179,7 @@ void Loop(engine::Application& game, const Booted& booted, const RunOptions& opt
     }
 }
 
+// The report of the run, when one was asked for.
 void Finish(engine::Application& game, const RunOptions& options, std::chrono::steady_clock::time_point wallStart,
             const RunTimings& timings) {
     RunOutcome outcome;
