@@ -33,7 +33,7 @@ void GameManager::Update() {
         if (currentTimeText) currentTimeText->text = ClockText(currentTimer);
     }
     if (Level_Selection::levelindex == 3 && IsShown(backFlip)) isLeftdefine(false);
-    if (engine::Input::GetKeyDown("Escape")) BackKey();
+    if (engine::Input::GetBackKeyDown()) BackKey();
     if (TotalCoinsText) TotalCoinsText->text = std::to_string(engine::PlayerPrefs::GetInt("Coins"));
 }
 

@@ -16,8 +16,8 @@ class Text;
 namespace game {
 
 // The controls screen: one row an action, with two keyboard and two gamepad slots. A click on a
-// slot waits for the next key or pad button, which then takes the slot (Escape or B cancels); a key
-// that also acts for another action is shown in the conflict colour and named in the hint.
+// slot waits for the next key or pad button, which then takes the slot (the back key only cancels);
+// a key that also acts for another action is shown in the conflict colour and named in the hint.
 class ControlsPanel final : public engine::Behaviour {
     ENGINE_COMPONENT(ControlsPanel)
 public:

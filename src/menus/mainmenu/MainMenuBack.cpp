@@ -7,12 +7,17 @@ namespace game {
 
 void MainMenu::Update() {
     if (engine::Input::touchCount() >= 3 && fpsCounterText) fpsCounterText->SetActive(!fpsCounterText->activeSelf());
-    if (engine::Input::GetKeyDown("Escape")) Back();
+    if (engine::Input::GetBackKeyDown()) Back();
 }
 
+// The panel on top closes first.
 void MainMenu::Back() {
-    if (IsShown(QuitPanel)) {
+    if (IsShown(controlsPanel)) {
+        SetShown(controlsPanel, false);
+    } else if (IsShown(QuitPanel)) {
         SetShown(QuitPanel, false);
+    } else if (IsShown(weeklyRewardPanel)) {
+        CloseDailyReward();
     } else if (IsShown(SettingPanel)) {
         SetShown(SettingPanel, false);
     } else if (IsShown(mainmenuPanel)) {
