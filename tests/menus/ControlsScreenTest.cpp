@@ -13,11 +13,14 @@
 #include "engine/ui/MenuNavigation.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
+#include "support/Layout.h"
 
 namespace {
 
 using menus_test::MenuScene;
 using menus_test::Screen;
+using testing_support::Overlap;
+using testing_support::RectOf;
 
 struct Place {
     const char* name;
@@ -68,6 +71,28 @@ TEST(ControlsScreen, TheBackKeyOnlyCancelsTheWaitForAKey) {
             EXPECT_TRUE(MenuScene::Shown(place.screen));
             EXPECT_TRUE(place.undisturbed());
         }
+}
+
+// Every slot, label and button lies on the screen's card, clear of the others.
+TEST(ControlsScreen, EverythingSitsOnTheCard) {
+    for (const Place& place : kPlaces) {
+        SCOPED_TRACE(place.name);
+        MenuScene menu("");
+        place.open(menu);
+        const engine::Rect card = RectOf(*MenuScene::Object(place.screen + "/Card"));
+        std::vector<const engine::GameObject*> parts;
+        for (const engine::Transform* child : MenuScene::Object(place.screen + "/Card")->transform()->children())
+            if (child->gameObject()->activeSelf() && child->gameObject()->name.starts_with("Row"))
+                for (const engine::Transform* part : child->children()) parts.push_back(part->gameObject());
+        for (const char* control : {"Reset", "Back"})
+            parts.push_back(MenuScene::Object(place.screen + "/Card/" + control));
+        for (const engine::GameObject* part : parts) {
+            const engine::Rect rect = RectOf(*part);
+            EXPECT_TRUE(testing_support::Inside(rect, card)) << part->name;
+            for (const engine::GameObject* other : parts)
+                EXPECT_TRUE(other == part || !Overlap(rect, RectOf(*other))) << part->name << " and " << other->name;
+        }
+    }
 }
 
 // The way a keyboard or a pad goes through the screen: to a slot, press it, press the new key.

@@ -12,11 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/MenuNavigation.h"
-#include "engine/ui/Rect.h"
-#include "engine/ui/RectTransform.h"
 #include "level/GameManager.h"
 #include "menus/MainMenu.h"
 #include "menus/levelselect/Level_Selection.h"
+#include "support/Layout.h"
 #include "support/MenuScene.h"
 
 namespace {
@@ -24,6 +23,8 @@ namespace {
 using engine::PlayerPrefs;
 using game::Level_Selection;
 using testing_support::MenuScene;
+using testing_support::Overlap;
+using testing_support::RectOf;
 
 std::string Button(int level) { return "Canvas/Levels/Level" + std::to_string(level); }
 
@@ -47,21 +48,15 @@ struct LevelScreen : MenuScene {
     std::map<int, engine::Rect> ShownLevels() const {
         std::map<int, engine::Rect> shown;
         for (int level = 1; level <= levelCount + 1; ++level)
-            if (Shown(Button(level)))
-                shown[level] = Object(Button(level)).GetComponent<engine::RectTransform>()->screenRect();
+            if (Shown(Button(level))) shown[level] = RectOf(Object(Button(level)));
         return shown;
     }
     int levelCount = 0;
 };
 
 bool OnScreen(const engine::Rect& rect) {
-    const engine::Rect display{
-        {0, 0}, {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}};
-    return display.Contains(rect.min) && display.Contains(rect.max);
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    return testing_support::Inside(
+        rect, {{0, 0}, {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}});
 }
 
 // Page by page, every level has its button, whole on the screen, clear of the others and of the
@@ -83,8 +78,7 @@ TEST(LevelSelection, EveryLevelOfTheGameplaySceneHasAButtonOnAPage) {
             EXPECT_TRUE(engine::EventSystem::Of(*screen.app).Reaches(screen.Object(Button(level))));
             for (const char* control : {"Canvas/Back", "Canvas/Title", "Canvas/Coins", "Canvas/Pages/Page",
                                         "Canvas/Pages/Previous", "Canvas/Pages/Next"})
-                EXPECT_FALSE(Overlap(rect, screen.Object(control).GetComponent<engine::RectTransform>()->screenRect()))
-                    << control;
+                EXPECT_FALSE(Overlap(rect, RectOf(screen.Object(control)))) << control;
             for (const auto& [other, otherRect] : shown)
                 EXPECT_TRUE(other == level || !Overlap(rect, otherRect)) << "level " << other;
         }
@@ -116,8 +110,7 @@ TEST(LevelSelection, TheKeyboardReachesEveryLevel) {
         screen.PressKey("Tab");
         ASSERT_TRUE(navigation.selected());
         const std::string name = navigation.selected()->name;
-        if (OnScreen(navigation.selected()->GetComponent<engine::RectTransform>()->screenRect()))
-            highlighted.insert(name);
+        if (OnScreen(RectOf(*navigation.selected()))) highlighted.insert(name);
         if (name == "Next") {
             screen.PressKey("Return");
             ++turns;
