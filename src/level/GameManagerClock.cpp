@@ -10,6 +10,7 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/StarRating.h"
+#include "menus/controls/ControlsPanel.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/Required.h"
 
@@ -38,6 +39,7 @@ void GameManager::Update() {
 }
 
 void GameManager::BackKey() {
+    if (ControlsPanel::CloseShown()) return;  // back to the pause panel it opened from
     if (IsShown(LevelPausePanel))
         Resume();
     else if (!IsShown(LevelFailedPanel) && !IsShown(LevelCompletepanel) && !IsShown(rateUsPanelShow) &&

@@ -33,7 +33,6 @@ ENGINE_REGISTER_COMPONENT(MainMenu, engine::Behaviour) {
     t.field("noTwitterReward", &MainMenu::noTwitterReward);
     t.field("notAvailableRew", &MainMenu::notAvailableRew);
     t.field("crossPromotionPanel", &MainMenu::crossPromotionPanel);
-    t.field("controlsPanel", &MainMenu::controlsPanel);
     t.field("mainmenuEnviornment", &MainMenu::mainmenuEnviornment);
     t.field("shopenviornment", &MainMenu::shopenviornment);
     t.field("bikemodels", &MainMenu::bikemodels);

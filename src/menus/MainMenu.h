@@ -50,7 +50,6 @@ public:
     engine::Ref<engine::GameObject> noTwitterReward;     // came back too soon
     std::vector<engine::Ref<engine::GameObject>> notAvailableRew;
     engine::Ref<engine::GameObject> crossPromotionPanel;
-    engine::Ref<engine::GameObject> controlsPanel;  // over every other panel
     // Scenery of the main view and of the garage.
     engine::Ref<engine::GameObject> mainmenuEnviornment;
     engine::Ref<engine::GameObject> shopenviornment;

@@ -1,5 +1,6 @@
 // The controls screen in both places it opens: the menu's main panel and the pause panel. While it
-// waits for a key the keys are its own: the back key cancels the wait and does nothing else.
+// waits for a key the keys are its own: the back key cancels the wait and does nothing else; the next
+// back closes the screen alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +55,7 @@ const std::vector<std::string>& ThrottleKeys() {
     return engine::InputBindings::Of(engine::Application::current()).Names("throttle", engine::InputDevice::Keyboard);
 }
 
-TEST(ControlsScreen, TheBackKeyOnlyCancelsTheWaitForAKey) {
+TEST(ControlsScreen, TheBackKeyCancelsTheWaitThenClosesTheScreenAlone) {
     for (const Place& place : kPlaces)
         for (const char* back : {"Escape", "Pad B"}) {
             SCOPED_TRACE(std::string(place.name) + ", " + back);
@@ -69,6 +70,10 @@ TEST(ControlsScreen, TheBackKeyOnlyCancelsTheWaitForAKey) {
             EXPECT_EQ(MenuScene::TextOf(place.screen + "/Card/Hint"), "") << "no longer waiting";
             EXPECT_EQ(ThrottleKeys(), keys);
             EXPECT_TRUE(MenuScene::Shown(place.screen));
+            EXPECT_TRUE(place.undisturbed());
+
+            menu.PressKey(back);
+            EXPECT_FALSE(MenuScene::Shown(place.screen)) << "then back closes the screen, as its BACK does";
             EXPECT_TRUE(place.undisturbed());
         }
 }

@@ -102,6 +102,12 @@ void ControlsPanel::CancelRebind() {
     shownRevision_ = -1;
 }
 
+bool ControlsPanel::CloseShown() {
+    ControlsPanel* shown = engine::FindObjectOfType<ControlsPanel>();
+    if (shown) shown->gameObject()->SetActive(false);
+    return shown;
+}
+
 void ControlsPanel::ResetToDefaults() {
     CancelRebind();
     Bindings().ResetToDefaults();

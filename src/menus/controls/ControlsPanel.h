@@ -32,6 +32,8 @@ public:
     engine::Color conflictColor = engine::Color::FromHex(0xFF5A5F);
 
     void ResetToDefaults();
+    // The back key's first step wherever the screen opens: closes the shown controls screen, if any.
+    static bool CloseShown();
     // Stops waiting for a key, as leaving the screen does.
     void CancelRebind();
 

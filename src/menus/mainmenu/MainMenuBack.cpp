@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "level/GameObjectSwitch.h"
 #include "menus/MainMenu.h"
+#include "menus/controls/ControlsPanel.h"
 
 namespace game {
 
@@ -12,9 +13,8 @@ void MainMenu::Update() {
 
 // The panel on top closes first.
 void MainMenu::Back() {
-    if (IsShown(controlsPanel)) {
-        SetShown(controlsPanel, false);
-    } else if (IsShown(QuitPanel)) {
+    if (ControlsPanel::CloseShown()) return;
+    if (IsShown(QuitPanel)) {
         SetShown(QuitPanel, false);
     } else if (IsShown(weeklyRewardPanel)) {
         CloseDailyReward();
