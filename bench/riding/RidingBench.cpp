@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Settings.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -40,8 +42,11 @@ std::string ReadDemo(const std::string& name) {
     return text.str();
 }
 
+// An empty data folder, as on a first run: a level's progress saved by an earlier ride (its lessons
+// done, say) would change what the next ride of the same demo does.
 std::filesystem::path DataFolder() {
     auto dir = std::filesystem::temp_directory_path() / "stuntbike-bench-riding";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -60,6 +65,8 @@ struct DemoRun {
         engine::AppOptions options;
         options.contentDir = STUNTBIKE_CONTENT_DIR;
         options.dataDir = DataFolder();
+        // The shipped settings, as the game starts with: the lessons and bindings the demos rely on.
+        options.settings = engine::LoadSettings(options.contentDir, std::nullopt);
         return options;
     }
     engine::Application app;
@@ -103,7 +110,7 @@ void LevelSteadyState(benchmark::State& state) {
     double simulated = 0.0, wall = 0.0, cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        DemoRun run("level0" + std::to_string(level), level);
+        DemoRun run(fmt::format("level{:02}", level), level);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
@@ -122,9 +129,7 @@ void LevelSteadyState(benchmark::State& state) {
 }
 BENCHMARK(LevelSteadyState)
     ->Name("Riding/LevelSteadyState")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
+    ->DenseRange(1, 35)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
