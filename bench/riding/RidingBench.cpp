@@ -42,12 +42,13 @@ std::string ReadDemo(const std::string& name) {
     return text.str();
 }
 
-// An empty data folder, as on a first run: a level's progress saved by an earlier ride (its lessons
-// done, say) would change what the next ride of the same demo does.
+// A data folder holding no progress: a level's progress saved by an earlier ride (its lessons done,
+// say) would change what the next ride of the same demo does. The cache stays, as after a first run.
 std::filesystem::path DataFolder() {
     auto dir = std::filesystem::temp_directory_path() / "stuntbike-bench-riding";
-    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename() != "cache") std::filesystem::remove_all(entry.path());
     return dir;
 }
 
