@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -17,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "level/LevelRun.h"
+#include "support/DataFolder.h"
 #include "support/GameProcess.h"
 #include "support/Meaning.h"
 
@@ -42,16 +42,6 @@ std::string ReadDemo(const std::string& name) {
     return text.str();
 }
 
-// A data folder holding no progress: a level's progress saved by an earlier ride (its lessons done,
-// say) would change what the next ride of the same demo does. The cache stays, as after a first run.
-std::filesystem::path DataFolder() {
-    auto dir = std::filesystem::temp_directory_path() / "stuntbike-bench-riding";
-    std::filesystem::create_directories(dir);
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename() != "cache") std::filesystem::remove_all(entry.path());
-    return dir;
-}
-
 // A fresh headless application playing one shipped demo script: the practice ride, or level N (N > 0).
 struct DemoRun {
     DemoRun(const std::string& demo, int level) : app(Options()) {
@@ -65,7 +55,7 @@ struct DemoRun {
     static engine::AppOptions Options() {
         engine::AppOptions options;
         options.contentDir = STUNTBIKE_CONTENT_DIR;
-        options.dataDir = DataFolder();
+        options.dataDir = bench_support::DataFolderWithoutProgress("stuntbike-bench-riding");
         // The shipped settings, as the game starts with: the lessons and bindings the demos rely on.
         options.settings = engine::LoadSettings(options.contentDir, std::nullopt);
         return options;
