@@ -30,8 +30,8 @@ ENGINE_REGISTER_COMPONENT(BodyTrigger, engine::Behaviour) {
     t.field("bikes", &B::bikes);
     t.field("deadBikes", &B::deadBikes);
     t.field("fire", &B::fire);
-    t.field("nos", &B::nos);
-    t.field("airParticles", &B::airParticles);
+    t.required("nos", &B::nos);
+    t.required("airParticles", &B::airParticles);
     t.field("mainCamera", &B::mainCamera);
     t.field("lifter", &B::lifter);
     t.field("a", &B::a);
