@@ -1,10 +1,12 @@
 # The include rules of the source tree, run as a test: cmake -DSOURCE_DIR=<repository> -P CheckIncludes.cmake
 #   - nothing under src/engine includes a game folder;
+#   - src/common, the helpers every game folder shares, includes only the engine and itself;
 #   - engine/math, engine/storage, engine/crypto and engine/xml include no other engine module;
 #   - engine/physics/internal (Bullet) is included only from engine/physics.
 # Each broken rule is printed as "file:line: rule"; any of them fails the test.
 
-set(game_folders riding level cameras menus ads analytics)
+set(subsystem_folders riding level cameras menus ads analytics)
+set(game_folders common ${subsystem_folders})
 set(leaf_modules math storage crypto xml)
 set(problems "")
 
@@ -27,6 +29,13 @@ function(check_file file)
       foreach(module IN LISTS leaf_modules)
         if(relative MATCHES "^src/engine/${module}/" AND included MATCHES "^engine/" AND NOT included MATCHES "^engine/${module}/")
           list(APPEND problems "${relative}:${number}: engine/${module} includes another engine module, ${included}")
+        endif()
+      endforeach()
+    endif()
+    if(relative MATCHES "^src/common/")
+      foreach(folder IN LISTS subsystem_folders)
+        if(included MATCHES "^${folder}/")
+          list(APPEND problems "${relative}:${number}: the shared helpers include the subsystem's ${included}")
         endif()
       endforeach()
     endif()

@@ -1,6 +1,7 @@
 #include "level/Checkpoint.h"
 
 #include "analytics/FunnelEvents.h"
+#include "common/Required.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
@@ -9,7 +10,6 @@
 #include "level/CheckpointMarkers.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 

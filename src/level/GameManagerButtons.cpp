@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "level/Checkpoint.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/RunHelpers.h"
 #include "level/tutorials/disableTutorial.h"
 #include "level/tutorials/hideGameObject.h"

@@ -1,4 +1,6 @@
 // The level clock, the HUD texts refreshed every frame and the back key.
+#include "common/GameObjectSwitch.h"
+#include "common/Required.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -8,10 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/StarRating.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 

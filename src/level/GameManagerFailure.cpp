@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include "cameras/SmoothFollow.h"
+#include "common/GameObjectSwitch.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +26,6 @@
 #include "level/RunHelpers.h"
 #include "level/tutorials/disableTutorial.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 // scheme, and the locks of the training lessons that wait on one button.
 #include <exception>
 
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
@@ -14,7 +15,6 @@
 #include "level/tutorials/hideGameObject.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/GameObjectSwitch.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +22,6 @@
 #include "menus/Balance.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/PracticeTrack.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "ads/MediationHandler.h"
+#include "common/GameObjectSwitch.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -16,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "level/Checkpoint.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/LevelRun.h"
 #include "level/RespawnPlacement.h"
 #include "level/tutorials/TutorialInAirLevel3Enabled.h"
@@ -24,7 +25,6 @@
 #include "menus/garage/BikeOwnership.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/GameObject.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/levelselect/Level_Selection.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "level/RespawnPlacement.h"
 
 #include "analytics/FunnelEvents.h"
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "engine/math/Quaternion.h"
@@ -8,7 +9,6 @@
 #include "level/CheckpointMarkers.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 

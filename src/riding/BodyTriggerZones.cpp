@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "analytics/FunnelEvents.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ConstantVelocityMover.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,6 @@
 #include "riding/Launches.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 #include "riding/torque.h"
 
 namespace game {

@@ -5,6 +5,8 @@
 
 #include "analytics/FunnelEvents.h"
 #include "cameras/SmoothFollow.h"
+#include "common/Guarded.h"
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,9 +18,7 @@
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/BodyTrigger.h"
-#include "riding/Guarded.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 
+#include "common/Required.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,6 @@
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/BodyTrigger.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 // What the wheels do to the scripted objects they meet.
 #include "cameras/SmoothFollow.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "riding/Launches.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 #include "riding/collide.h"
 
 namespace game {

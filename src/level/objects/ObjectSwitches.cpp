@@ -1,11 +1,11 @@
 #include "level/objects/ObjectSwitches.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Collider.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/objects/LevelObjectEvents.h"
 #include "menus/MainMenu.h"
 #include "menus/levelselect/Level_Selection.h"
