@@ -1,6 +1,7 @@
 # The include rules of the source tree, run as a test: cmake -DSOURCE_DIR=<repository> -P CheckIncludes.cmake
 #   - nothing under src/engine includes a game folder;
 #   - src/common, the helpers every game folder shares, includes only the engine and itself;
+#   - src/analytics includes nothing of src/ads (the ads read what analytics publishes);
 #   - engine/math, engine/storage, engine/crypto and engine/xml include no other engine module;
 #   - engine/physics/internal (Bullet) is included only from engine/physics.
 # Each broken rule is printed as "file:line: rule"; any of them fails the test.
@@ -38,6 +39,9 @@ function(check_file file)
           list(APPEND problems "${relative}:${number}: the shared helpers include the subsystem's ${included}")
         endif()
       endforeach()
+    endif()
+    if(relative MATCHES "^src/analytics/" AND included MATCHES "^ads/")
+      list(APPEND problems "${relative}:${number}: analytics includes the ads' ${included}")
     endif()
     if(included MATCHES "physics/internal/" AND NOT relative MATCHES "^src/engine/physics/")
       list(APPEND problems "${relative}:${number}: Bullet's wrapper ${included} is included outside engine/physics")
