@@ -1,6 +1,7 @@
 #include "level/Checkpoint.h"
 
 #include "analytics/FunnelEvents.h"
+#include "common/LevelRules.h"
 #include "common/Required.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -27,16 +28,11 @@ ENGINE_REGISTER_COMPONENT(Checkpoint, engine::Behaviour) {
     t.method("motoEnable", &Checkpoint::motoEnable);
 }
 
-namespace {
-// From this level on a respawn shows the checkpoint it starts at as passed.
-constexpr int kFirstLevelMarkingTheRespawnCheckpoint = 20;
-}  // namespace
-
 void Checkpoint::Awake() { inst = this; }
 
 void Checkpoint::Start() {
     audioSource = gameObject()->GetComponent<engine::AudioSource>();
-    if (GameManager::isRespawn && Level_Selection::levelindex >= kFirstLevelMarkingTheRespawnCheckpoint &&
+    if (GameManager::isRespawn && rules::MarksTheRespawnCheckpoint(Level_Selection::levelindex) &&
         lastCheckPoint >= 1 && lastCheckPoint <= 5 && cp == lastCheckPoint) {
         CheckPointColorChanger();
         Required(gameObject()->GetComponent<engine::BoxCollider>(), "the checkpoint's box collider").SetEnabled(false);

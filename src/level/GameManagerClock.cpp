@@ -1,5 +1,6 @@
 // The level clock, the HUD texts refreshed every frame and the back key.
 #include "common/GameObjectSwitch.h"
+#include "common/LevelRules.h"
 #include "common/Required.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +33,7 @@ void GameManager::Update() {
         currentTimer += engine::Time::deltaTime();
         if (currentTimeText) currentTimeText->text = ClockText(currentTimer);
     }
-    if (Level_Selection::levelindex == 3 && IsShown(backFlip)) isLeftdefine(false);
+    if (rules::HasInAirLesson(Level_Selection::levelindex) && IsShown(backFlip)) isLeftdefine(false);
     if (engine::Input::GetKeyDown("Escape")) BackKey();
     if (TotalCoinsText) TotalCoinsText->text = std::to_string(engine::PlayerPrefs::GetInt("Coins"));
 }

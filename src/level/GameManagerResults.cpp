@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/GameObjectSwitch.h"
+#include "common/LevelRules.h"
 #include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -35,9 +36,7 @@ constexpr int kCoinsPerStar = 150;
 constexpr float kStageSeconds = 1.0f;
 // These levels, and every level once the player has rated the game, open the
 // panel through the rate-us path.
-bool OpensThroughRateUs(int level) {
-    return level == 4 || level == 11 || level == 16 || PlayerPrefs::GetInt("RateusDone") == 1;
-}
+bool OpensThroughRateUs(int level) { return rules::AsksToRateUs(level) || PlayerPrefs::GetInt("RateusDone") == 1; }
 
 void RaiseUnlockStatus(int level) {
     if (level >= PlayerPrefs::GetInt("unlockstatus")) PlayerPrefs::SetInt("unlockstatus", level);

@@ -1,5 +1,6 @@
 // What the wheels do to the scripted objects they meet.
 #include "cameras/SmoothFollow.h"
+#include "common/LevelRules.h"
 #include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -63,8 +64,7 @@ void collide::Punch(GameObject& pad, engine::Collider& padCollider) {
     bike.CallingStablePoint();
     const int level = Level_Selection::levelindex;
     ApplyLaunch(*bike.body, PunchLaunch(level));
-    if (level == 2) {
-        // The level-2 jump flies on rails and is taken only once.
+    if (rules::PunchJumpIsOnRails(level)) {
         for (const auto* part : {&bike.body, &bike.rearFork, &bike.frontFork})
             (*part)->constraints |= RC::FreezeRotation;
         pad.tag = "Untagged";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LevelRules.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentMacros.h"
 #include "engine/core/Statics.h"
@@ -40,8 +41,6 @@ protected:
 class EnabeleAnimation final : public HeldAnimation {
     ENGINE_COMPONENT(EnabeleAnimation)
 public:
-    static constexpr int kZoneStaysLevel = 32;
-
 protected:
     void Release() override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LevelRules.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentMacros.h"
 
@@ -14,7 +15,6 @@ namespace game {
 class Level8BridgeFalling final : public engine::Behaviour {
     ENGINE_COMPONENT(Level8BridgeFalling)
 public:
-    static constexpr int kRideDownLevel = 34;
     engine::Ref<engine::Rigidbody> rig;
 
 protected:
