@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/LevelRules.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentMacros.h"
 #include "engine/core/Statics.h"

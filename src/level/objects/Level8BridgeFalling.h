@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/LevelRules.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentMacros.h"
 
