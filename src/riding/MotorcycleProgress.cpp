@@ -1,4 +1,6 @@
 // The HUD progress bar and checkpoint markers, measured in distance from the start.
+#include <array>
+
 #include "common/LevelRules.h"
 #include "common/Required.h"
 #include "engine/audio/AudioSource.h"
@@ -37,6 +39,8 @@ void Motorcycle_Controller::PlaceProgressMarkers() {
     auto distanceTo = [&](int child) { return Vector3::Distance(start, checkpoints.GetChild(child)->position()); };
     hud.checkpoint1->SetValue(distanceTo(0));
     hud.checkpoint2->SetValue(distanceTo(1));
+    // The third marker follows its gate too; left at its scene value it sat at the start of the bar.
+    if (checkpoints.childCount() > 2) hud.checkpoint3->SetValue(distanceTo(2));
     if (rules::ShowsFiveMarkers(level)) {
         hud.checkpoint4->SetValue(distanceTo(3));
         hud.checkpoint5->SetValue(distanceTo(4));
@@ -44,9 +48,16 @@ void Motorcycle_Controller::PlaceProgressMarkers() {
 
     const engine::Ref<Slider>* markers[] = {&hud.checkpoint1, &hud.checkpoint2, &hud.checkpoint3, &hud.checkpoint4,
                                             &hud.checkpoint5};
+    std::array<bool, 5> placed{};
+    for (int i = 0; i < 5; ++i) placed[static_cast<size_t>(i)] = i < checkpoints.childCount();
     if (const rules::MarkerLayout* fixed = rules::FixedMarkerLayout(level))
         for (size_t i = 0; i < fixed->size(); ++i)
-            if ((*fixed)[i]) (*markers[i])->SetValue(*(*fixed)[i]);
+            if ((*fixed)[i]) {
+                (*markers[i])->SetValue(*(*fixed)[i]);
+                placed[i] = true;
+            }
+    // A marker with no gate behind it would stand at the start of the bar as if it were one.
+    for (size_t i = 0; i < placed.size(); ++i) (*markers[i])->gameObject()->SetActive(placed[i]);
 }
 
 void Motorcycle_Controller::MoveProgressBar() {
