@@ -121,7 +121,7 @@ TEST_P(HelicopterPickUp, LiftsTheBikeOffTheTrackAfterTheFinish) {
     EXPECT_GT(report["bike"]["y"].get<double>(), 3.0) << report.dump(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HelicopterPickUp, ::testing::Values(11),
+INSTANTIATE_TEST_SUITE_P(Levels, HelicopterPickUp, ::testing::Values(11, 31),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(LevelRun, ARideWithoutInputsIsStillRunningWhenTimeIsUp) {
