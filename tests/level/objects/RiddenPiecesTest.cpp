@@ -78,14 +78,18 @@ TEST(FallingBridge, TheSpanFallsAFifthOfASecondAfterTheRiderPassesItsStick) {
     EXPECT_TRUE(span.useGravity);
 }
 
-TEST(Props, TheRiderCollectsTheCoinsAndSetsTheFiresGoing) {
+TEST(Props, TheRiderCollectsTheCoinsAndSetsTheFiresAndTheExhaustFlamesGoing) {
     TestRide ride("test/props", 4);
     engine::GameObject& coin = TestRide::Object("Track/Coin0/default coin");
     engine::GameObject& flame = *TestRide::Object("Track/Fire").transform()->Find("Flame0")->gameObject();
+    engine::GameObject& exhaustFlames =
+        *TestRide::Object("Bike0/Body").transform()->Find("ExhaustFlames")->gameObject();
     ASSERT_GT(ride.RunUntil([&] { return !coin.activeSelf(); }, 5.0f), 0.0f);
     EXPECT_TRUE(TestRide::Object("Track/Coin0/Sparkle").activeSelf());
     EXPECT_FALSE(flame.activeSelf());
+    EXPECT_FALSE(exhaustFlames.activeSelf());
     EXPECT_GT(ride.RunUntil([&] { return flame.activeSelf(); }, 5.0f), 0.0f);
+    EXPECT_TRUE(exhaustFlames.activeSelf());
 }
 
 }  // namespace
