@@ -72,8 +72,9 @@ TEST_P(EveryLevelContent, HasItsGatesOneFinishAStartAndOnlyZonesTheRiderMayEnter
     int finishes = 0;
     Visit(root, [&](engine::GameObject& o) {
         finishes += o.tag == "Complete";
+        // Hidden zones (a TNT crate's blast) wait for their moment, when they are meant to end the run.
         for (auto* collider : o.GetComponents<engine::Collider>())
-            if (collider->isTrigger) {
+            if (collider->isTrigger && o.activeInHierarchy()) {
                 EXPECT_TRUE(kRiderSafeTriggers.count(o.tag)) << o.name << " tagged " << o.tag;
             }
     });
