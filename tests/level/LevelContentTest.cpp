@@ -37,7 +37,7 @@ std::vector<int> EveryLevel() {
 const std::set<std::string> kRiderSafeTriggers = {
     "Checkpoint", "Complete", "SpeedIncreasor",   "speedDecreaser",    "Booster",
     "fly",        "cam",      "beforeHurdle",     "checkFailInHurdle", "TNTExplode",
-    "SketchFab",  "tutorial", "animatorEnabler1", "heliTakeAway"};
+    "SketchFab",  "tutorial", "animatorEnabler1", "heliTakeAway",      "rotater"};
 
 void Visit(engine::GameObject& object, const std::function<void(engine::GameObject&)>& each) {
     each(object);

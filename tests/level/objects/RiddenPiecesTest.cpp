@@ -1,4 +1,4 @@
-// The level pieces ridden in their free rides: seesaw, falling bridge, coins and fires.
+// The level pieces ridden in their free rides: seesaw, falling bridge, coins, fires and the spinner.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "riding/torque.h"
 
 namespace {
 
@@ -90,6 +91,19 @@ TEST(Props, TheRiderCollectsTheCoinsAndSetsTheFiresAndTheExhaustFlamesGoing) {
     EXPECT_FALSE(exhaustFlames.activeSelf());
     EXPECT_GT(ride.RunUntil([&] { return flame.activeSelf(); }, 5.0f), 0.0f);
     EXPECT_TRUE(exhaustFlames.activeSelf());
+}
+
+TEST(Props, TheSpinnerStaysStillUntilTheRiderPassesItsZoneThenTurnsAtItsLimit) {
+    TestRide ride("test/props", 4);
+    engine::GameObject& blades = TestRide::Object("Track/Spinner/Zone/Blades");
+    auto& spin = *blades.GetComponent<game::torque>();
+    auto& body = *blades.GetComponent<engine::Rigidbody>();
+    ASSERT_GT(ride.RunUntil([&] { return spin.enabled(); }, 12.0f), 5.0f) << "held still on the way";
+    EXPECT_LT(TestRide::Object("Bike0/Body").transform()->position().x, 113.0f)
+        << "set going before the bike is under it";
+    ride.RunUntil([] { return false; }, 0.5f);
+    EXPECT_NEAR(body.angularVelocity().z, 2.5f, 0.05f);
+    EXPECT_EQ(blades.transform()->position(), Vector3(120.0f, 4.4f, 0.0f)) << "turning on its hinge";
 }
 
 }  // namespace
