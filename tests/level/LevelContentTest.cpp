@@ -35,9 +35,8 @@ std::vector<int> EveryLevel() {
 
 // Trigger tags the rider's body passes through without a crash (and the finish it is meant to reach).
 const std::set<std::string> kRiderSafeTriggers = {
-    "Checkpoint", "Complete", "SpeedIncreasor",  "speedDecreaser",    "Booster",
-    "fly",        "cam",      "beforeHurdle",    "checkFailInHurdle", "TNTExplode",
-    "SketchFab",  "tutorial", "animatorEnabler1"};
+    "Checkpoint",   "Complete",          "SpeedIncreasor", "speedDecreaser", "Booster",  "fly",     "cam",
+    "beforeHurdle", "checkFailInHurdle", "TNTExplode",     "SketchFab",      "tutorial", "rotater", "animatorEnabler1"};
 
 void Visit(engine::GameObject& object, const std::function<void(engine::GameObject&)>& each) {
     each(object);

@@ -1,4 +1,4 @@
-// The level pieces ridden in their free rides: seesaw, falling bridge, coins and fires.
+// The level pieces ridden in their free rides: seesaw, falling bridge, coins and fires, spinners.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "riding/torque.h"
 
 namespace {
 
@@ -86,6 +87,30 @@ TEST(Props, TheRiderCollectsTheCoinsAndSetsTheFiresGoing) {
     EXPECT_TRUE(TestRide::Object("Track/Coin0/Sparkle").activeSelf());
     EXPECT_FALSE(flame.activeSelf());
     EXPECT_GT(ride.RunUntil([&] { return flame.activeSelf(); }, 5.0f), 0.0f);
+}
+
+TEST(Spinner, RestsUntilTheRiderPassesItsZoneThenEveryVaneTurnsInPlace) {
+    TestRide ride("test/spinner", 4);
+    struct Vane {
+        engine::Transform* transform;
+        engine::Quaternion rest;
+        Vector3 at;
+    };
+    std::vector<Vane> vanes;
+    for (const char* name : {"Vane0", "Vane1"}) {
+        engine::Transform* vane = TestRide::Object(std::string("Track/Spinner/Zone/") + name).transform();
+        vanes.push_back({vane, vane->rotation(), vane->position()});
+    }
+    const auto& first = *vanes[0].transform->gameObject()->GetComponent<game::torque>();
+    ride.RunUntil([] { return false; }, 1.0f);
+    EXPECT_FALSE(first.enabled()) << "still before the rider's zone";
+    ASSERT_GT(ride.RunUntil([&] { return first.enabled(); }, 6.0f), 0.0f) << "started by the rider";
+    ride.RunUntil([] { return false; }, 1.0f);
+    for (const Vane& vane : vanes) {
+        const std::string& name = vane.transform->gameObject()->name;
+        EXPECT_GT(engine::Quaternion::Angle(vane.rest, vane.transform->rotation()), 20.0f) << name;
+        EXPECT_LT((vane.transform->position() - vane.at).magnitude(), 0.05f) << name << " stays on its mast";
+    }
 }
 
 }  // namespace
