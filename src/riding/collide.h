@@ -25,8 +25,10 @@ public:
     static engine::Static<bool> isFrontWheel;
     static engine::Static<bool> isrearWheel;
 
+    // Unset on a prefab bike, whose wheels cannot name scene objects: then the run's rig, the
+    // active bike's body and the level's launch are used.
     engine::Ref<engine::GameObject> cameraSmooth;  // the follow camera rig
-    engine::Ref<engine::GameObject> bike;          // the bike's root
+    engine::Ref<engine::GameObject> bike;          // what the rig follows after the level-2 jump
     engine::Ref<engine::GameObject> checkTrigger;
     std::shared_ptr<const engine::AnimatorController> replaceAnimator;  // the rig's animation after the level-2 jump
     bool isCollidedWithRamps = false;                                   // the front wheel has boarded the lift
@@ -44,6 +46,8 @@ protected:
 
 private:
     engine::Static<bool>* WheelFlag() const;
+    engine::GameObject& Rig() const;
+    void LandFromTheLaunch();
     bool isFront() const;
     bool isRear() const;
     void Punch(engine::GameObject& pad, engine::Collider& padCollider);

@@ -85,7 +85,7 @@ void collide::BoardLift(GameObject& lift) {
     parts::FreezeWheel(*Bike().rearWheel);
     parts::StartMover(lift);
     parts::StartMover(parts::Parent(*gameObject()), kLiftSpeed);
-    parts::StartMover(*cameraSmooth, kLiftSpeed);
+    parts::StartMover(Rig(), kLiftSpeed);
     isCollidedWithRamps = true;
 }
 
@@ -101,11 +101,7 @@ void collide::OnTriggerEnter(engine::Collider& other) {
         bike.dirt->Play();
         bike.StopDrt();
     } else if (zone.CompareTag("doneJumpLevel2")) {
-        Required(cameraSmooth->GetComponent<SmoothFollow>(), "the rig's follow camera").target = bike->transform();
-        Required(cameraSmooth->GetComponent<engine::Animator>(), "the rig's animator").SetEnabled(true);
-        if (checkTrigger)
-            if (auto* launch = checkTrigger->GetComponent<game::checkTrigger>()) launch->SetEnabled(false);
-        Invoke("switchCamAfterFeweSec", 0.1f);
+        LandFromTheLaunch();
     } else if (zone.CompareTag("breakWithWeals")) {
         Motorcycle_Controller::isControllable = false;
         parts::FreezeWheel(*Bike().rearWheel);
@@ -125,6 +121,21 @@ void collide::OnTriggerExit(engine::Collider& other) {
         LeaveWithTheHelicopter(zone);
     else if (zone.CompareTag("Sack"))
         parts::EnableAnimator(zone);
+}
+
+// The level-2 launch is over: the bike may turn again, the rig follows it and the launch stays off.
+void collide::LandFromTheLaunch() {
+    Motorcycle_Controller& rider = Bike();
+    for (const auto* part : {&rider.body, &rider.rearFork, &rider.frontFork})
+        (*part)->constraints &= ~RC::FreezeRotationZ;
+    GameObject& rig = Rig();
+    Required(rig.GetComponent<SmoothFollow>(), "the rig's follow camera").target =
+        bike ? bike->transform() : rider.body->transform();
+    Required(rig.GetComponent<engine::Animator>(), "the rig's animator").SetEnabled(true);
+    if (auto* launch = checkTrigger ? checkTrigger->GetComponent<game::checkTrigger>()
+                                    : engine::FindObjectOfType<game::checkTrigger>())
+        launch->SetEnabled(false);
+    Invoke("switchCamAfterFeweSec", 0.1f);
 }
 
 void collide::BreakLoose(GameObject& crate) {

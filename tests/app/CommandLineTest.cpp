@@ -165,6 +165,8 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
     testing_support::TempDir folderContent;
     folderContent.Write("build.json", R"({"scenes": ["Splash"]})");
     std::filesystem::create_directories(folderContent.path() / "scenes" / "Splash.json");
+    testing_support::TempDir noScenes;
+    noScenes.Write("build.json", R"({"scenes": []})");
     const auto badScript = data.Write("bad.inputs", "0.5 throttle down\n1.0 jmup\n");
     const auto missingTap = data.Write("missing.inputs", "0.5 tap Nowhere\n");
     const auto hugeNumber = data.Write("huge.json", R"({"debugLog": 1e400})");
@@ -191,6 +193,8 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
         {"folder for a file", plain + "--content-dir '" + folderContent.path().string() + "'", 2,
          "scenes/Splash.json: is a folder, not a file"},
         {"unknown scene", common() + "--scene Nowhere", 2, "no scene named \"Nowhere\""},
+        {"no scene to start", plain + "--content-dir '" + noScenes.path().string() + "'", 2,
+         "content/build.json lists no scenes"},
         {"bad content", plain + "--content-dir '" + brokenContent.path().string() + "'", 2,
          "scenes/Splash.json: A: Nope: unknown component type"},
         {"bad input script", common() + "--inputs '" + badScript.string() + "' --until end", 2, "line 2"},
@@ -199,6 +203,8 @@ TEST_F(CommandLine, BadInputEndsWithAReasonAndAStatus) {
         {"number past a double", common() + "--config '" + hugeNumber.string() + "'", 2,
          "huge.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
         {"unusable data folder", "--headless --data-dir /dev/null/data --until 1", 1, "/dev/null/data"},
+        {"unwritable screenshot", common() + "--scene Splash --screenshot /dev/null/s.png --at 0.1 --until 0.5", 1,
+         "stuntbike: cannot write /dev/null/s.png"},
         {"pref without a value", common() + "--pref Coins", 2, "expected KEY=VALUE, got \"Coins\""},
         {"pref without a key", common() + "--pref =5", 2, "the key before \"=\" is empty"},
         {"tap on a missing object", common() + "--level 1 --inputs '" + missingTap.string() + "' --until 2", 2,

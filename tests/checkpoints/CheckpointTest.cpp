@@ -30,13 +30,12 @@ using game::GameManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Level 2 of the gameplay scene (or a free ride) at full throttle, with one checkpoint gate 12 m from the
+// Level 4 of the gameplay scene (or a free ride) at full throttle, with one checkpoint gate 12 m from the
 // start, before the level's own first one.
 struct GateRide {
     explicit GateRide(const char* scene = "GamePlayScene")
         : sdk(nlohmann::json::object(), testing_support::RepoContent()) {
-        game::Level_Selection::levelindex = std::string(scene) == "GamePlayScene" ? 2 : 0;
-        engine::PlayerPrefs::SetInt("TutorialRace", 1);  // the race lesson, seen before, stops nothing
+        game::Level_Selection::levelindex = std::string(scene) == "GamePlayScene" ? 4 : 0;
         engine::InputSystem::Of(sdk.app()).Play(engine::ParseInputScript("0.1 throttle down"));
         sdk->scenes().LoadNow(scene);
         gate = GameObject::Create("Gate");
@@ -72,7 +71,7 @@ TEST(Checkpoint, PassingNumberThreeTurnsTheFirstThreeMarkersGreenAndRecordsThePo
     EXPECT_EQ(game::Checkpoint::lastCheckPoint, 3);
     EXPECT_EQ(GameManager::cp, 3);
     EXPECT_EQ(GameManager::lastPointPosition.get(), Vector3(12.0f, 1.0f, 0.0f));
-    EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_02", "CheckPoint_LV_02_CP_03"));
+    EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_04", "CheckPoint_LV_04_CP_03"));
 }
 
 TEST(Checkpoint, AClosedFunnelSendsNothingButThePointIsStillRecorded) {
@@ -119,7 +118,7 @@ TEST(CheckpointTrigger, RecordsTheRiderAndChimesUnlessItIsTheStartLine) {
         EXPECT_GT(x, 11.0f) << name << ": the rider's own position, where it met the gate";
         EXPECT_LT(x, 14.0f) << name;
         EXPECT_EQ(chime->isPlaying(), std::string(name) != "startpoint") << name;
-        EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_02", "CheckPoint_LV_02_CP_03")) << name;
+        EXPECT_THAT(ride.Events(), ElementsAre("Started_LV_04", "CheckPoint_LV_04_CP_03")) << name;
     }
 }
 

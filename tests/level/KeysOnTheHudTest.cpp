@@ -22,6 +22,9 @@ using game::GameManager;
 using game::Motorcycle_Controller;
 using level_test::GameplayScene;
 
+// Level 1 has no jump button and level 2 opens with its intro, which takes the HUD away.
+constexpr int kPlainLevel = 4;
+
 bool PauseOpen(GameManager& run) { return run.LevelPausePanel->activeSelf(); }
 
 long Pauses() {
@@ -70,10 +73,10 @@ const KeyCase& Key(const std::string& name) {
 
 TEST(KeysOnTheHud, EachKeyPressesItsShownButton) {
     for (const KeyCase& c : kKeys) {
-        GameplayScene scene(2);  // level 1 has no jump button
+        GameplayScene scene(kPlainLevel);
         EXPECT_TRUE(HoldKey(scene, c)) << c.key;
     }
-    GameplayScene scene(2);
+    GameplayScene scene(kPlainLevel);
     HoldKey(scene, Key("Up"));
     EXPECT_FALSE(scene.manager().isThrottleforward) << "letting go releases the button";
 }
@@ -81,7 +84,7 @@ TEST(KeysOnTheHud, EachKeyPressesItsShownButton) {
 bool ThrottleDrawn(GameManager& run) { return !run.throttleButton->GetComponent<engine::Graphic>()->hidden(); }
 
 TEST(KeysOnTheHud, TheButtonsAreDrawnOnlyOnceAFingerPlaysYetTheKeysActThroughThemAlways) {
-    GameplayScene scene(2);
+    GameplayScene scene(kPlainLevel);
     scene.Frames(1);
     EXPECT_FALSE(ThrottleDrawn(scene.manager())) << "no touch screen, no touch yet";
     EXPECT_TRUE(HoldKey(scene, Key("Up")));
@@ -122,7 +125,7 @@ TEST(KeysOnTheHud, NoKeyActsWhereItsButtonTakesNoTouch) {
     for (const Situation& situation : situations) {
         for (const KeyCase& c : kKeys) {
             if (std::find(situation.spared.begin(), situation.spared.end(), c.key) != situation.spared.end()) continue;
-            GameplayScene scene(2);
+            GameplayScene scene(kPlainLevel);
             situation.enter(scene);
             EXPECT_FALSE(HoldKey(scene, c)) << c.key << ", " << situation.name;
         }
@@ -130,7 +133,7 @@ TEST(KeysOnTheHud, NoKeyActsWhereItsButtonTakesNoTouch) {
 }
 
 TEST(KeysOnTheHud, TheBrakeKeyWaitsOutTheBrakeButtonsLock) {
-    GameplayScene scene(2);
+    GameplayScene scene(kPlainLevel);
     Motorcycle_Controller::instance.get()->FalseEveryButton();
     EXPECT_FALSE(HoldKey(scene, Key("Down")));
     scene.Frames(40);  // the lock lifts half a second later
@@ -145,7 +148,7 @@ TEST(KeysOnTheHud, TheJumpKeyDoesNothingOnLevelOneWithoutAJumpButton) {
 }
 
 TEST(KeysOnTheHud, TheBackKeyPausesOnlyWhereThePauseButtonWould) {
-    GameplayScene scene(2);
+    GameplayScene scene(kPlainLevel);
     scene.manager().EnableBrakeTutorialControls();  // a lesson waits on the brake alone
     scene.PressKey("Escape");
     EXPECT_FALSE(PauseOpen(scene.manager()));

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelStart,
 TEST(LevelStart, HidesTheJumpButtonOnLevelOneOnly) {
     GameplayScene first(1);
     EXPECT_FALSE(first.manager().jumpButton->activeSelf());
-    first.level = 2;
+    first.level = 4;  // level 2's intro takes the whole HUD away
     first.Load();
     EXPECT_TRUE(first.manager().jumpButton->activeSelf());
 }

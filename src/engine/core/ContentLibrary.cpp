@@ -82,6 +82,47 @@ T readValue(const nlohmann::json& j, const std::string& file, const std::string&
     return value;
 }
 
+// The value under `key`, when the object has one.
+template <class T>
+std::optional<T> readIfPresent(const nlohmann::json& object, const char* key, const std::string& file,
+                               const std::string& path) {
+    if (!object.contains(key)) return std::nullopt;
+    return readValue<T>(object[key], file, path, key);
+}
+
+std::string childPath(const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + "/" + name;
+}
+
+ObjectSpec::ComponentSpec parseComponent(const nlohmann::json& c, const std::string& file, const std::string& path) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        throw ContentError(file, path, "components", "each component needs a \"type\"");
+    const std::string typeName = c["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type) throw ContentError(file, path, typeName, "unknown component type");
+    if (!type->create) throw ContentError(file, path, typeName, "this component type cannot be placed in content");
+    ObjectSpec::ComponentSpec component{type, true, {}};
+    for (const auto& [key, value] : c.items()) {
+        if (key == "type") continue;
+        if (key == "enabled") {
+            component.enabled = readValue<bool>(value, file, path, typeName + ".enabled");
+            continue;
+        }
+        const FieldInfo* field = type->findField(key);
+        if (!field) throw ContentError(file, path, std::string(typeName).append(".").append(key), "unknown field");
+        component.fields.emplace_back(field, value);
+    }
+    return component;
+}
+
+std::vector<ObjectSpec::ComponentSpec> parseComponents(const nlohmann::json& list, const std::string& file,
+                                                       const std::string& path) {
+    if (!list.is_array()) throw ContentError(file, path, "components", "expected a list of components");
+    std::vector<ObjectSpec::ComponentSpec> components;
+    for (const auto& c : list) components.push_back(parseComponent(c, file, path));
+    return components;
+}
+
 }  // namespace
 
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {}
@@ -133,75 +174,48 @@ ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::strin
     ObjectSpec spec;
     spec.file = file;
     if (j.contains("name")) spec.name = readValue<std::string>(j["name"], file, parentPath, "name");
-    const std::string path = parentPath.empty() ? spec.name : parentPath + "/" + spec.name;
+    const std::string path = childPath(parentPath, spec.name);
     if (j.contains("name") && (spec.name.empty() || spec.name.find('/') != std::string::npos))
         throw ContentError(file, path, "name", "names must be non-empty and contain no '/'");
-
     if (j.contains("include")) {
-        for (const auto& [key, value] : j.items())
-            if (!contains(kIncludeKeys, key)) throw ContentError(file, path, key, "not allowed beside \"include\"");
-        const std::string target = readValue<std::string>(j["include"], file, path, "include");
-        spec.included = FileSpec(target);
-        if (j.contains("name")) spec.nameOverride = spec.name;
-        spec.name = spec.nameOverride.value_or(spec.included->name);
-        if (j.contains("active")) spec.activeOverride = readValue<bool>(j["active"], file, path, "active");
-        if (j.contains("position")) spec.positionOverride = readValue<Vector3>(j["position"], file, path, "position");
-        if (j.contains("rotation")) spec.rotationOverride = readValue<Vector3>(j["rotation"], file, path, "rotation");
-        if (j.contains("scale")) spec.scaleOverride = readValue<Vector3>(j["scale"], file, path, "scale");
-        if (j.contains("set")) {
-            const std::string placed = parentPath.empty() ? spec.name : parentPath + "/" + spec.name;
-            spec.fieldOverrides = ParseFieldOverrides(j["set"], *spec.included, file, placed);
-        }
+        ParseInclude(j, parentPath, path, spec);
         return spec;
     }
 
     for (const auto& [key, value] : j.items())
         if (!contains(kObjectKeys, key)) throw ContentError(file, path, key, "unknown object key");
     if (!j.contains("name"))
-        throw ContentError(file, parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)", "name",
-                           "every object needs a name");
-    if (j.contains("tag")) spec.tag = readValue<std::string>(j["tag"], file, path, "tag");
-    if (j.contains("layer")) {
-        spec.layer = readValue<int>(j["layer"], file, path, "layer");
-        if (spec.layer < 0 || spec.layer > 31) throw ContentError(file, path, "layer", "layers are 0 to 31");
-    }
-    if (j.contains("active")) spec.active = readValue<bool>(j["active"], file, path, "active");
-    if (j.contains("position")) spec.position = readValue<Vector3>(j["position"], file, path, "position");
-    if (j.contains("rotation")) spec.rotation = readValue<Vector3>(j["rotation"], file, path, "rotation");
-    if (j.contains("scale")) spec.scale = readValue<Vector3>(j["scale"], file, path, "scale");
-
-    if (j.contains("components")) {
-        const auto& list = j["components"];
-        if (!list.is_array()) throw ContentError(file, path, "components", "expected a list of components");
-        for (const auto& c : list) {
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                throw ContentError(file, path, "components", "each component needs a \"type\"");
-            const std::string typeName = c["type"].get<std::string>();
-            const TypeInfo* type = TypeRegistry::Find(typeName);
-            if (!type) throw ContentError(file, path, typeName, "unknown component type");
-            if (!type->create)
-                throw ContentError(file, path, typeName, "this component type cannot be placed in content");
-            ObjectSpec::ComponentSpec component{type, true, {}};
-            for (const auto& [key, value] : c.items()) {
-                if (key == "type") continue;
-                if (key == "enabled") {
-                    component.enabled = readValue<bool>(value, file, path, typeName + ".enabled");
-                    continue;
-                }
-                const FieldInfo* field = type->findField(key);
-                if (!field)
-                    throw ContentError(file, path, std::string(typeName).append(".").append(key), "unknown field");
-                component.fields.emplace_back(field, value);
-            }
-            spec.components.push_back(std::move(component));
-        }
-    }
+        throw ContentError(file, childPath(parentPath, "(unnamed)"), "name", "every object needs a name");
+    spec.tag = readIfPresent<std::string>(j, "tag", file, path).value_or(spec.tag);
+    spec.layer = readIfPresent<int>(j, "layer", file, path).value_or(spec.layer);
+    if (spec.layer < 0 || spec.layer > 31) throw ContentError(file, path, "layer", "layers are 0 to 31");
+    spec.active = readIfPresent<bool>(j, "active", file, path).value_or(spec.active);
+    spec.position = readIfPresent<Vector3>(j, "position", file, path).value_or(spec.position);
+    spec.rotation = readIfPresent<Vector3>(j, "rotation", file, path).value_or(spec.rotation);
+    spec.scale = readIfPresent<Vector3>(j, "scale", file, path).value_or(spec.scale);
+    if (j.contains("components")) spec.components = parseComponents(j["components"], file, path);
     if (j.contains("children")) {
         const auto& list = j["children"];
         if (!list.is_array()) throw ContentError(file, path, "children", "expected a list of objects");
         for (const auto& child : list) spec.children.push_back(ParseObject(child, file, path));
     }
     return spec;
+}
+
+void ContentLibrary::ParseInclude(const nlohmann::json& j, const std::string& parentPath, const std::string& path,
+                                  ObjectSpec& spec) {
+    const std::string& file = spec.file;
+    for (const auto& [key, value] : j.items())
+        if (!contains(kIncludeKeys, key)) throw ContentError(file, path, key, "not allowed beside \"include\"");
+    spec.included = FileSpec(readValue<std::string>(j["include"], file, path, "include"));
+    if (j.contains("name")) spec.nameOverride = spec.name;
+    spec.name = spec.nameOverride.value_or(spec.included->name);
+    spec.activeOverride = readIfPresent<bool>(j, "active", file, path);
+    spec.positionOverride = readIfPresent<Vector3>(j, "position", file, path);
+    spec.rotationOverride = readIfPresent<Vector3>(j, "rotation", file, path);
+    spec.scaleOverride = readIfPresent<Vector3>(j, "scale", file, path);
+    if (j.contains("set"))
+        spec.fieldOverrides = ParseFieldOverrides(j["set"], *spec.included, file, childPath(parentPath, spec.name));
 }
 
 std::vector<ObjectSpec::FieldOverride> ContentLibrary::ParseFieldOverrides(const nlohmann::json& set,

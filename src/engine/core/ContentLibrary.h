@@ -76,6 +76,9 @@ private:
     void AppendSharedRoots(const std::string& relativePath, std::vector<ObjectSpec>& roots);
     std::shared_ptr<const ObjectSpec> FileSpec(const std::string& relativePath);
     ObjectSpec ParseObject(const nlohmann::json& j, const std::string& file, const std::string& path);
+    // The rest of an object that includes another file's, whose own name (if any) `spec` holds.
+    void ParseInclude(const nlohmann::json& j, const std::string& parentPath, const std::string& path,
+                      ObjectSpec& spec);
     static std::vector<ObjectSpec::FieldOverride> ParseFieldOverrides(const nlohmann::json& set,
                                                                       const ObjectSpec& included,
                                                                       const std::string& file, const std::string& path);

@@ -3,7 +3,6 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Transform.h"
-#include "engine/platform/QualitySettings.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraMath.h"
@@ -11,12 +10,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneBatcher.h"
+#include "engine/render/gl/BackgroundPass.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/ParticlePass.h"
 #include "engine/render/gl/RenderTarget.h"
-#include "engine/render/gl/ShadowMap.h"
-#include "engine/render/gl/SkyPass.h"
+#include "engine/render/gl/ShadowPass.h"
 
 namespace engine {
 
@@ -25,6 +24,22 @@ Renderer* activeRenderer = nullptr;
 std::function<Renderer&()> rendererOpener;
 
 glm::vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+// The ambient light, the fog and the main light, as seen from this view; shadows come from the shadow pass.
+gl::SceneLighting LightingFor(const CameraView& view, const glm::mat4& viewProjection) {
+    gl::SceneLighting lighting;
+    lighting.viewProjection = viewProjection;
+    lighting.camera = view.position;
+    lighting.ambient = Rgb(RenderSettings::ambientLight());
+    lighting.fog = RenderSettings::fog();
+    lighting.fogColor = Rgb(RenderSettings::fogColor());
+    lighting.fogRange = {RenderSettings::fogStart(), RenderSettings::fogEnd()};
+    if (const Light* light = Light::main()) {
+        lighting.toLight = -glm::normalize(ToGlm(light->transform()->forward()));
+        lighting.lightColor = Rgb(light->color) * light->intensity;
+    }
+    return lighting;
+}
 }  // namespace
 
 struct Renderer::Passes {
@@ -34,6 +49,7 @@ struct Renderer::Passes {
           textures(std::move(contentDir)),
           batcher(meshCache, textures),
           meshes(meshCache, instances.get()),
+          shadows(meshes),
           overlays(textures) {}
 
     gl::Buffer instances;
@@ -41,8 +57,8 @@ struct Renderer::Passes {
     gl::TextureCache textures;
     SceneBatcher batcher;
     gl::MeshPass meshes;
-    gl::ShadowMap shadowMap;
-    gl::SkyPass sky;
+    gl::ShadowPass shadows;
+    gl::BackgroundPass background;
     gl::ParticlePass particles;
     gl::OverlayPass overlays;
 };
@@ -90,70 +106,14 @@ void Renderer::DrawCamera(Camera& camera, gl::RenderTarget& target) {
     const CameraView view = MakeCameraView(camera, aspect);
     const glm::mat4 viewProjection = view.projection * view.view;
     p.batcher.Build(viewProjection, view.position);
+    gl::SceneLighting lighting = LightingFor(view, viewProjection);
 
-    gl::SceneLighting lighting;
-    lighting.viewProjection = viewProjection;
-    lighting.camera = view.position;
-    lighting.ambient = Rgb(RenderSettings::ambientLight());
-    lighting.fog = RenderSettings::fog();
-    lighting.fogColor = Rgb(RenderSettings::fogColor());
-    lighting.fogRange = {RenderSettings::fogStart(), RenderSettings::fogEnd()};
-    const QualityDetail quality = QualitySettings::detail();
-    if (const Light* light = Light::main()) {
-        const glm::vec3 direction = glm::normalize(ToGlm(light->transform()->forward()));
-        lighting.toLight = -direction;
-        lighting.lightColor = Rgb(light->color) * light->intensity;
-        if (light->shadows && quality.shadowResolution > 0) {
-            const float radius = 0.5f * quality.shadowDistance;
-            lighting.lightViewProjection = gl::ShadowMap::LightViewProjection(
-                direction, view.position + view.forward * radius, radius, quality.shadowResolution);
-            p.batcher.BuildCasters(lighting.lightViewProjection);
-            p.shadowMap.BeginRender(quality.shadowResolution);
-            glEnable(GL_DEPTH_TEST);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(1.5f, 3.0f);
-            glDisable(GL_CULL_FACE);  // open shapes (a ramp seen from below) still cast
-            p.meshes.DrawDepth(p.batcher.casters(), lighting.lightViewProjection, stats_);
-            glDisable(GL_POLYGON_OFFSET_FILL);
-            lighting.shadowMap = p.shadowMap.texture();
-            lighting.shadowFilter = quality.shadowFilterSize;
-            lighting.shadowTexel = 1.0f / static_cast<float>(quality.shadowResolution);
-            lighting.shadowStrength = light->shadowStrength;
-        }
-    }
-
+    p.shadows.Draw(p.batcher, view, lighting, stats_);
     target.Bind();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    switch (camera.clearFlags) {
-        case Camera::ClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            p.sky.Draw(RenderSettings::sky(), viewProjection, camera.orthographic, stats_);
-            break;
-        case Camera::ClearFlags::SolidColor: {
-            const Color c = camera.backgroundColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        }
-        case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case Camera::ClearFlags::Nothing: break;
-    }
-
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-    p.meshes.DrawLit(p.batcher.opaque(), lighting, stats_);
-
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    p.meshes.DrawLit(p.batcher.transparent(), lighting, stats_);
-    glDisable(GL_CULL_FACE);
+    p.background.Draw(camera, viewProjection, stats_);
+    p.meshes.DrawOpaque(p.batcher.opaque(), lighting, stats_);
+    p.meshes.DrawTransparent(p.batcher.transparent(), lighting, stats_);
     p.particles.Draw(view.view, viewProjection, view.position, stats_);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
 }
 
 Image Renderer::CaptureFrame() const {

@@ -48,8 +48,12 @@ void checkTrigger::Launch() {
     Motorcycle_Controller& rider = *Motorcycle_Controller::instance.get();
     bike = rider.gameObject();
     for (engine::GameObject* moving : {lowerCube.get(), bike.get(), cameraA.get()}) StopMoving(*moving);
-    for (engine::Rigidbody* part : {rider.body.get(), rider.rearFork.get(), rider.frontFork.get()})
+    for (engine::Rigidbody* part : {rider.body.get(), rider.rearFork.get(), rider.frontFork.get()}) {
+        // Pushed unevenly through its joints the bike would tip onto its back: it flies level until
+        // the landing zone frees it.
+        part->constraints |= engine::RigidbodyConstraints::FreezeRotationZ;
         part->AddForce(kLaunch, engine::ForceMode::Force);
+    }
     Required(cameraA->GetComponent<SmoothFollow>(), "the launch camera's follow").target = dummyBike->transform();
     Invoke("enableAfterOne", 0.3f);
     isDone = true;

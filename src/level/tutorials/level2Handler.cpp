@@ -13,9 +13,10 @@ namespace game {
 
 namespace {
 
-void StartMoving(engine::GameObject& object) {
-    Required(object.GetComponent<engine::ConstantVelocityMover>(), "the mover of '" + object.name + "'")
-        .SetEnabled(true);
+void StartMoving(engine::GameObject& object, engine::Vector3 velocity) {
+    auto& mover = Required(object.GetComponent<engine::ConstantVelocityMover>(), "the mover of '" + object.name + "'");
+    mover.velocity = velocity;
+    mover.SetEnabled(true);
 }
 
 }  // namespace
@@ -23,6 +24,7 @@ void StartMoving(engine::GameObject& object) {
 ENGINE_REGISTER_COMPONENT(level2Handler, engine::Behaviour) {
     t.field("cameraStart", &level2Handler::cameraStart);
     t.field("replaceAnimator", &level2Handler::replaceAnimator);
+    t.field("introVelocity", &level2Handler::introVelocity);
 }
 
 void level2Handler::OnEnable() { starting_ = !RespawnAtCheckpoint(); }
@@ -34,10 +36,12 @@ void level2Handler::Update() {
     starting_ = false;
     bike = rider->gameObject();
     rider->forMobile = false;
+    // Off the HUD the bike would read the arrow keys: nothing steers it while the intro carries it.
+    Motorcycle_Controller::isControllable = false;
     Required(cameraStart->GetComponent<engine::Animator>(), "the start camera's animator").runtimeAnimatorController =
         replaceAnimator;
-    StartMoving(*cameraStart);
-    StartMoving(*bike);
+    StartMoving(*cameraStart, introVelocity);
+    StartMoving(*bike, introVelocity);
 }
 
 }  // namespace game

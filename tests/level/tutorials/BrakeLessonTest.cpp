@@ -30,9 +30,8 @@ void RunTo(GameplayScene& scene, double scriptStart, double seconds) {
     if (frames > 0) scene.Frames(frames);
 }
 
-// Level 2's flat start (its race lesson already seen) with the piece laid on it, ridden as level 7.
+// Level 8's flat start (its own obstacles begin at 30 m) with the piece laid on it, ridden as level 7.
 GameObject& LayOnLevel7(GameplayScene& scene, const char* piece, float x) {
-    PlayerPrefs::SetInt("TutorialRace", 1);
     scene.Load();
     game::Level_Selection::levelindex = 7;
     GameObject* copy = engine::Instantiate(engine::LoadPrefab(piece));
@@ -54,7 +53,7 @@ TEST(BrakeLesson, OnlyTheBrakeMovesTheRideWhileTheLessonWaits) {
         {2.15f, 1.0f, false, {"brake"}},  // held
         {2.35f, 0.0f, true, {"brake"}},   // let go
     };
-    GameplayScene scene(2);
+    GameplayScene scene(8);
     LayOnLevel7(scene, "prefabs/pieces/brake_lesson.json", 6.0f);
     scene.Frames(1);
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialBrake"), 1) << "taught once, marked when it is laid out";
@@ -76,7 +75,7 @@ TEST(BrakeLesson, OnlyTheBrakeMovesTheRideWhileTheLessonWaits) {
 }
 
 TEST(BrakeLesson, ATaughtLessonTakesItsHurdlesAway) {
-    GameplayScene scene(2);
+    GameplayScene scene(8);
     PlayerPrefs::SetInt("TutorialBrake", 1);
     LayOnLevel7(scene, "prefabs/pieces/brake_lesson.json", 6.0f);
     scene.Frames(2);
@@ -91,7 +90,7 @@ TEST(BrakeLesson, ATaughtLessonTakesItsHurdlesAway) {
 // Its hold on the rear wheel lasts one physics step (the bike frees the wheel unless braking); what
 // must hold is that the rider meets the piece unharmed.
 TEST(DownhillLesson, TheRiderPassesItUnharmed) {
-    GameplayScene scene(2);
+    GameplayScene scene(8);
     LayOnLevel7(scene, "prefabs/pieces/downhill_lesson.json", 6.0f);
     const double start = scene.app->time().realtime;
     scene.Play("0.3 throttle down\n");

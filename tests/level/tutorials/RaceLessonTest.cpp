@@ -32,16 +32,16 @@ TEST(RaceLesson, TheRideGoesOnlyWhileTheThrottleIsHeldUntilTheLessonEnds) {
         std::set<std::string> open;
     };
     const Moment moments[] = {
-        {1.5f, 1.0f, false, false, kAll},
-        {2.4f, 0.0f, true, true, {"throttle"}},   // the lesson's start: only the throttle takes touches
-        {2.6f, 0.0f, true, true, {"throttle"}},   // letting go while it waits changes nothing
-        {2.8f, 1.0f, false, true, {"throttle"}},  // held: the ride goes on
-        {3.6f, 0.0f, true, true, {"throttle"}},   // let go: it stops again
-        {3.9f, 1.0f, false, true, {"throttle"}},
-        {14.5f, 1.0f, false, true, kAll},  // past the lesson's end everything is open again
+        {5.4f, 1.0f, false, false, kAll},         // down from the intro and riding
+        {6.4f, 0.0f, true, true, {"throttle"}},   // the lesson's start: only the throttle takes touches
+        {6.6f, 0.0f, true, true, {"throttle"}},   // letting go while it waits changes nothing
+        {6.8f, 1.0f, false, true, {"throttle"}},  // held: the ride goes on
+        {7.6f, 0.0f, true, true, {"throttle"}},   // let go: it stops again
+        {7.9f, 1.0f, false, true, {"throttle"}},
+        {18.5f, 1.0f, false, true, kAll},  // past the lesson's end everything is open again
     };
     GameplayScene scene(2);
-    scene.Play("0.5 throttle down\n2.5 throttle up\n2.7 throttle down\n3.5 throttle up\n3.8 throttle down\n");
+    scene.Play("4.4 throttle down\n6.5 throttle up\n6.7 throttle down\n7.5 throttle up\n7.8 throttle down\n");
     for (const Moment& m : moments) {
         RunTo(scene, m.at);
         const tutorials_test::LessonState seen = Observe(scene.manager());
@@ -58,14 +58,14 @@ TEST(RaceLesson, IsShownOncePerInstallation) {
     GameplayScene scene(2);
     PlayerPrefs::SetInt("TutorialRace", 1);
     scene.Load();
-    scene.Play("0.5 throttle down\n2.5 throttle up\n2.7 throttle down\n");
-    RunTo(scene, 2.4f);
+    scene.Play("4.4 throttle down\n6.4 throttle up\n6.6 throttle down\n");
+    RunTo(scene, 6.3f);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(GameplayScene::Shown(kOverlay));
     EXPECT_EQ(Observe(scene.manager()).open, kAll);
     // Two seconds in, the run also counts the lesson as over, so letting go never stops the ride.
     EXPECT_TRUE(game::disableTutorial::is3rdLevelTut);
-    RunTo(scene, 2.6f);
+    RunTo(scene, 6.5f);
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/gl/DrawState.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
@@ -9,6 +10,8 @@ namespace engine::gl {
 namespace {
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
+constexpr DrawState kOpaque{.cullBack = true};
+constexpr DrawState kTransparent{.depthWrite = false, .cullBack = true, .blend = true};
 }  // namespace
 
 MeshPass::MeshPass(MeshCache& meshes, GLuint instanceBuffer)
@@ -19,6 +22,16 @@ MeshPass::MeshPass(MeshCache& meshes, GLuint instanceBuffer)
     lit_.Use();
     glUniform1i(lit_.uniform("uTexture"), kTextureUnit);
     glUniform1i(lit_.uniform("uShadowMap"), kShadowUnit);
+}
+
+void MeshPass::DrawOpaque(const BatchedMeshes& meshes, const SceneLighting& lighting, RenderStats& stats) {
+    const ScopedDrawState state(kOpaque);
+    DrawLit(meshes, lighting, stats);
+}
+
+void MeshPass::DrawTransparent(const BatchedMeshes& meshes, const SceneLighting& lighting, RenderStats& stats) {
+    const ScopedDrawState state(kTransparent);
+    DrawLit(meshes, lighting, stats);
 }
 
 void MeshPass::DrawLit(const BatchedMeshes& meshes, const SceneLighting& l, RenderStats& stats) {

@@ -30,10 +30,15 @@ class MeshPass {
 public:
     explicit MeshPass(MeshCache& meshes, GLuint instanceBuffer);
 
-    void DrawLit(const BatchedMeshes& meshes, const SceneLighting& lighting, RenderStats& stats);
+    // Solid meshes: depth tested and written, back faces culled.
+    void DrawOpaque(const BatchedMeshes& meshes, const SceneLighting& lighting, RenderStats& stats);
+    // See-through meshes over the solid ones: blended, depth tested but not written.
+    void DrawTransparent(const BatchedMeshes& meshes, const SceneLighting& lighting, RenderStats& stats);
+    // Depth only, in the caller's draw state (the shadow pass's).
     void DrawDepth(const BatchedMeshes& meshes, const glm::mat4& lightViewProjection, RenderStats& stats);
 
 private:
+    void DrawLit(const BatchedMeshes& meshes, const SceneLighting& lighting, RenderStats& stats);
     void Submit(const BatchedMeshes& meshes, bool bindTextures, RenderStats& stats);
 
     MeshCache& meshes_;

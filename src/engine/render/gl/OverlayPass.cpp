@@ -4,9 +4,15 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/gl/DrawState.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
+
+namespace {
+// Flat on the picture, over everything drawn before, in the order given.
+constexpr DrawState kOverScene{.depthTest = false, .blend = true};
+}  // namespace
 
 OverlayPass::OverlayPass(TextureCache& textures)
     : textures_(textures),
@@ -69,10 +75,7 @@ void OverlayPass::Draw(int width, int height, RenderStats& stats) {
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexData_.size() * sizeof(Vertex)), vertexData_.data(),
                  GL_STREAM_DRAW);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const ScopedDrawState state(kOverScene);
     glActiveTexture(GL_TEXTURE0);
     for (const Run& run : runs_) {
         const bool clipped = !(run.clipMin == run.clipMax);
@@ -90,8 +93,6 @@ void OverlayPass::Draw(int width, int height, RenderStats& stats) {
         ++stats.drawCalls;
         if (clipped) glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }
 

@@ -6,9 +6,15 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/gl/DrawState.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
+
+namespace {
+// Blended over the scene and hidden behind solid things, but never hiding each other.
+constexpr DrawState kBillboards{.depthWrite = false, .blend = true};
+}  // namespace
 
 ParticlePass::ParticlePass()
     : program_("particles", shaders::kParticleVertex, shaders::kParticleFragment),
@@ -47,6 +53,7 @@ void ParticlePass::Draw(const glm::mat4& view, const glm::mat4& viewProjection, 
     std::sort(billboards_.begin(), billboards_.end(),
               [](const Billboard& a, const Billboard& b) { return a.distance > b.distance; });
 
+    const ScopedDrawState state(kBillboards);
     program_.Use();
     // The camera's right and up in the world: rows of the view's rotation.
     const glm::vec3 right{view[0][0], view[1][0], view[2][0]};

@@ -2,9 +2,15 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/gl/DrawState.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace engine::gl {
+
+namespace {
+// Behind everything: it neither tests nor leaves depth.
+constexpr DrawState kBehindAll{.depthTest = false, .depthWrite = false};
+}  // namespace
 
 SkyPass::SkyPass() : program_("sky", shaders::kSkyVertex, shaders::kSkyFragment), empty_(MakeVertexArray()) {}
 
@@ -16,13 +22,10 @@ void SkyPass::Draw(const Sky& sky, const glm::mat4& viewProjection, bool orthogr
     glUniform3f(program_.uniform("uHorizon"), sky.horizon.r, sky.horizon.g, sky.horizon.b);
     glUniform3f(program_.uniform("uBottom"), sky.bottom.r, sky.bottom.g, sky.bottom.b);
     glUniform1i(program_.uniform("uOrthographic"), orthographic ? 1 : 0);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
+    const ScopedDrawState state(kBehindAll);
     glBindVertexArray(empty_.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
     ++stats.drawCalls;
 }
 
