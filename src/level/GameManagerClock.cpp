@@ -10,6 +10,7 @@
 #include "level/GameManager.h"
 #include "level/GameObjectSwitch.h"
 #include "level/StarRating.h"
+#include "menus/controls/ControlsPanel.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/Required.h"
 
@@ -33,11 +34,12 @@ void GameManager::Update() {
         if (currentTimeText) currentTimeText->text = ClockText(currentTimer);
     }
     if (Level_Selection::levelindex == 3 && IsShown(backFlip)) isLeftdefine(false);
-    if (engine::Input::GetKeyDown("Escape")) BackKey();
+    if (engine::Input::GetBackKeyDown()) BackKey();
     if (TotalCoinsText) TotalCoinsText->text = std::to_string(engine::PlayerPrefs::GetInt("Coins"));
 }
 
 void GameManager::BackKey() {
+    if (ControlsPanel::CloseShown()) return;  // back to the pause panel it opened from
     if (IsShown(LevelPausePanel))
         Resume();
     else if (!IsShown(LevelFailedPanel) && !IsShown(LevelCompletepanel) && !IsShown(rateUsPanelShow) &&

@@ -61,6 +61,8 @@ void Motorcycle_Controller::PlaceProgressMarkers() {
     auto distanceTo = [&](int child) { return Vector3::Distance(start, checkpoints.GetChild(child)->position()); };
     hud.checkpoint1->SetValue(distanceTo(0));
     hud.checkpoint2->SetValue(distanceTo(1));
+    // The third marker follows its gate too; left at its scene value it sat at the start of the bar.
+    if (checkpoints.childCount() > 2) hud.checkpoint3->SetValue(distanceTo(2));
     if (level >= kFirstFiveMarkerLevel) {
         hud.checkpoint4->SetValue(distanceTo(3));
         hud.checkpoint5->SetValue(distanceTo(4));
@@ -68,11 +70,18 @@ void Motorcycle_Controller::PlaceProgressMarkers() {
 
     const engine::Ref<Slider>* markers[] = {&hud.checkpoint1, &hud.checkpoint2, &hud.checkpoint3, &hud.checkpoint4,
                                             &hud.checkpoint5};
+    std::array<bool, 5> placed{};
+    for (int i = 0; i < 5; ++i) placed[static_cast<size_t>(i)] = i < checkpoints.childCount();
     for (const FixedMarkers& fixed : kFixedMarkers) {
         if (fixed.level != level) continue;
         for (size_t i = 0; i < fixed.values.size(); ++i)
-            if (fixed.values[i]) (*markers[i])->SetValue(*fixed.values[i]);
+            if (fixed.values[i]) {
+                (*markers[i])->SetValue(*fixed.values[i]);
+                placed[i] = true;
+            }
     }
+    // A marker with no gate behind it would stand at the start of the bar as if it were one.
+    for (size_t i = 0; i < placed.size(); ++i) (*markers[i])->gameObject()->SetActive(placed[i]);
 }
 
 void Motorcycle_Controller::MoveProgressBar() {

@@ -83,7 +83,7 @@ void bike_Selection::Start() {
 }
 
 void bike_Selection::Update() {
-    if (engine::Input::GetKeyDown("Escape")) back();
+    if (engine::Input::GetBackKeyDown()) back();
     if (IsShown(garragePanel)) Glide();
     ShowButtons();
 }

@@ -51,7 +51,7 @@ void Level_Selection::UnlockLevels() {
 }
 
 void Level_Selection::Update() {
-    if (engine::Input::GetKeyDown("Escape")) back();
+    if (engine::Input::GetBackKeyDown()) back();
 }
 
 void Level_Selection::levelSelection(int levelnum) {

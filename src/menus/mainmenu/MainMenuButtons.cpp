@@ -142,7 +142,11 @@ void MainMenu::EnableGarageArrows() { SetArrowsInteractable(garragePanel, true);
 void MainMenu::BuyBike() {
     const int price = BikePrice(bikeindex);
     // A bike owned through either garage is never paid for twice; buying alone rides nothing.
-    if (!IsBikeOwned(bikeindex) && PlayerPrefs::GetInt("Coins") >= price) {
+    const bool owned = IsBikeOwned(bikeindex);
+    if (!owned && PlayerPrefs::GetInt("Coins") < price) {
+        SetShown(notSuffiecient, true);
+        Invoke("HideNotEnoughCoins", 2.0f);
+    } else if (!owned) {
         PlayerPrefs::SetInt(PlayerPrefs::Key("Bike", bikeindex), 1);
         AddToBalance("Coins", -price);
         SetShown(Buybtn, false);
@@ -168,6 +172,8 @@ void MainMenu::NoVideoAvailable() {
 void MainMenu::HideNoVideoNotices() {
     for (const auto& notice : notAvailableRew) SetShown(notice, false);
 }
+
+void MainMenu::HideNotEnoughCoins() { SetShown(notSuffiecient, false); }
 
 void MainMenu::GameLin(const std::string& link) { OpenNamedLink(link); }
 
