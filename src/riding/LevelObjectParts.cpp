@@ -1,12 +1,12 @@
 #include "riding/LevelObjectParts.h"
 
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ConstantVelocityMover.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "riding/Required.h"
 
 namespace game::parts {
 

@@ -1,5 +1,6 @@
 #include "riding/collide.h"
 
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

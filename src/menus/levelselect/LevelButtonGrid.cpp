@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/Objects.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/levelselect/LevelStars.h"
 #include "menus/levelselect/Level_Selection.h"
 

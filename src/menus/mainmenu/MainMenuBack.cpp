@@ -1,6 +1,6 @@
 // The panel menu's per-frame checks: the frame-rate label and the back key.
+#include "common/GameObjectSwitch.h"
 #include "engine/input/Input.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/MainMenu.h"
 #include "menus/controls/ControlsPanel.h"
 

@@ -1,4 +1,5 @@
 // The panel menu's buttons: the action table, the garage, the level start and the small panels.
+#include "common/GameObjectSwitch.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PlayerPrefs.h"
@@ -7,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/Balance.h"
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"

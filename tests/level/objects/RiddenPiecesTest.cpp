@@ -1,4 +1,4 @@
-// The level pieces ridden in their free rides: seesaw, falling bridge, coins and fires, spinners.
+// The level pieces ridden in their free rides: seesaw, falling bridge, coins, fires and the spinner.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -79,38 +79,31 @@ TEST(FallingBridge, TheSpanFallsAFifthOfASecondAfterTheRiderPassesItsStick) {
     EXPECT_TRUE(span.useGravity);
 }
 
-TEST(Props, TheRiderCollectsTheCoinsAndSetsTheFiresGoing) {
+TEST(Props, TheRiderCollectsTheCoinsAndSetsTheFiresAndTheExhaustFlamesGoing) {
     TestRide ride("test/props", 4);
     engine::GameObject& coin = TestRide::Object("Track/Coin0/default coin");
     engine::GameObject& flame = *TestRide::Object("Track/Fire").transform()->Find("Flame0")->gameObject();
+    engine::GameObject& exhaustFlames =
+        *TestRide::Object("Bike0/Body").transform()->Find("ExhaustFlames")->gameObject();
     ASSERT_GT(ride.RunUntil([&] { return !coin.activeSelf(); }, 5.0f), 0.0f);
     EXPECT_TRUE(TestRide::Object("Track/Coin0/Sparkle").activeSelf());
     EXPECT_FALSE(flame.activeSelf());
+    EXPECT_FALSE(exhaustFlames.activeSelf());
     EXPECT_GT(ride.RunUntil([&] { return flame.activeSelf(); }, 5.0f), 0.0f);
+    EXPECT_TRUE(exhaustFlames.activeSelf());
 }
 
-TEST(Spinner, RestsUntilTheRiderPassesItsZoneThenEveryVaneTurnsInPlace) {
-    TestRide ride("test/spinner", 4);
-    struct Vane {
-        engine::Transform* transform;
-        engine::Quaternion rest;
-        Vector3 at;
-    };
-    std::vector<Vane> vanes;
-    for (const char* name : {"Vane0", "Vane1"}) {
-        engine::Transform* vane = TestRide::Object(std::string("Track/Spinner/Zone/") + name).transform();
-        vanes.push_back({vane, vane->rotation(), vane->position()});
-    }
-    const auto& first = *vanes[0].transform->gameObject()->GetComponent<game::torque>();
-    ride.RunUntil([] { return false; }, 1.0f);
-    EXPECT_FALSE(first.enabled()) << "still before the rider's zone";
-    ASSERT_GT(ride.RunUntil([&] { return first.enabled(); }, 6.0f), 0.0f) << "started by the rider";
-    ride.RunUntil([] { return false; }, 1.0f);
-    for (const Vane& vane : vanes) {
-        const std::string& name = vane.transform->gameObject()->name;
-        EXPECT_GT(engine::Quaternion::Angle(vane.rest, vane.transform->rotation()), 20.0f) << name;
-        EXPECT_LT((vane.transform->position() - vane.at).magnitude(), 0.05f) << name << " stays on its mast";
-    }
+TEST(Props, TheSpinnerStaysStillUntilTheRiderPassesItsZoneThenTurnsAtItsLimit) {
+    TestRide ride("test/props", 4);
+    engine::GameObject& blades = TestRide::Object("Track/Spinner/Zone/Blades");
+    auto& spin = *blades.GetComponent<game::torque>();
+    auto& body = *blades.GetComponent<engine::Rigidbody>();
+    ASSERT_GT(ride.RunUntil([&] { return spin.enabled(); }, 12.0f), 5.0f) << "held still on the way";
+    EXPECT_LT(TestRide::Object("Bike0/Body").transform()->position().x, 113.0f)
+        << "set going before the bike is under it";
+    ride.RunUntil([] { return false; }, 0.5f);
+    EXPECT_NEAR(body.angularVelocity().z, 2.5f, 0.05f);
+    EXPECT_EQ(blades.transform()->position(), Vector3(120.0f, 4.4f, 0.0f)) << "turning on its hinge";
 }
 
 }  // namespace

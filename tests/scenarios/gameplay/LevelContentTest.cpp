@@ -35,10 +35,22 @@ std::vector<int> EveryLevel() {
 
 // Trigger tags the rider's body may meet: zones it passes through without a crash, the finish it is meant
 // to reach, and the blast zones of bombs ("deadly"), which are meant to end the run.
-const std::set<std::string> kRiderSafeTriggers = {
-    "Checkpoint", "Complete", "SpeedIncreasor",   "speedDecreaser",    "Booster",
-    "fly",        "cam",      "beforeHurdle",     "checkFailInHurdle", "TNTExplode",
-    "SketchFab",  "tutorial", "animatorEnabler1", "rotater",           "deadly"};
+const std::set<std::string> kRiderSafeTriggers = {"Checkpoint",
+                                                  "Complete",
+                                                  "SpeedIncreasor",
+                                                  "speedDecreaser",
+                                                  "Booster",
+                                                  "fly",
+                                                  "cam",
+                                                  "beforeHurdle",
+                                                  "checkFailInHurdle",
+                                                  "TNTExplode",
+                                                  "SketchFab",
+                                                  "tutorial",
+                                                  "animatorEnabler1",
+                                                  "deadly",
+                                                  "heliTakeAway",
+                                                  "rotater"};
 
 void Visit(engine::GameObject& object, const std::function<void(engine::GameObject&)>& each) {
     each(object);
