@@ -89,6 +89,13 @@ double ThreeStarTime(int level) {
     return 0.0;
 }
 
+// How many gates a level has: the children of its file's first child.
+size_t GateCount(int level) {
+    std::ifstream in(testing_support::RepoContent() / "levels" / DemoName(level, ".json"));
+    const auto root = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    return root["children"][0]["children"].size();
+}
+
 class AutopilotDemo : public LevelRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutopilotDemo, EarnsThreeStarsWithAFlipAndNoFailure) {
@@ -98,8 +105,12 @@ TEST_P(AutopilotDemo, EarnsThreeStarsWithAFlipAndNoFailure) {
     const nlohmann::json report = ReportIn(r.output);
     ASSERT_TRUE(report.is_object()) << r.output;
     EXPECT_EQ(report["outcome"], "finished") << report.dump(2);
-    for (const auto& event : FunnelEvents(report))
+    size_t gatesPassed = 0;
+    for (const auto& event : FunnelEvents(report)) {
         EXPECT_FALSE(event.get<std::string>().starts_with("Failed_")) << event;
+        gatesPassed += event.get<std::string>().starts_with("CheckPoint_");
+    }
+    EXPECT_EQ(gatesPassed, GateCount(level)) << "a gate stands where the bike flies over it";
     EXPECT_LE(report["clock"].get<double>(), ThreeStarTime(level));
     EXPECT_EQ(report.value("stars", 0), 3);
     EXPECT_GE(report["front_flips"].get<int>() + report["back_flips"].get<int>(), 1);
