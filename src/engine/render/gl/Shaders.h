@@ -62,11 +62,21 @@ float Shadow(vec3 normal) {
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float slope = 1.0 - max(dot(normal, uToLight), 0.0);
     p.z -= uShadowTexel * (1.5 + 3.0 * slope);
-    int half_ = uShadowFilter / 2;
+    // The average of a grid of filtered taps one texel apart weighs the texels it covers 1 - f, 1, ..., 1, f
+    // per side (f: the position between texels); filtered taps between texel pairs give the same sum with
+    // about a quarter of the taps.
+    vec2 texels = p.xy / uShadowTexel - 0.5;
+    vec2 first = floor(texels) - float(uShadowFilter / 2);
+    vec2 f = texels - floor(texels);
     float lit = 0.0;
-    for (int y = -half_; y <= half_; ++y)
-        for (int x = -half_; x <= half_; ++x)
-            lit += texture(uShadowMap, p + vec3(vec2(x, y) * uShadowTexel, 0.0));
+    for (int y = 0; y <= uShadowFilter; y += 2) {
+        vec2 wy = vec2(y == 0 ? 1.0 - f.y : 1.0, y + 1 == uShadowFilter ? f.y : 1.0);
+        for (int x = 0; x <= uShadowFilter; x += 2) {
+            vec2 wx = vec2(x == 0 ? 1.0 - f.x : 1.0, x + 1 == uShadowFilter ? f.x : 1.0);
+            vec2 at = first + vec2(x, y) + 0.5 + vec2(wx.y / (wx.x + wx.y), wy.y / (wy.x + wy.y));
+            lit += (wx.x + wx.y) * (wy.x + wy.y) * texture(uShadowMap, vec3(at * uShadowTexel, p.z));
+        }
+    }
     return lit / float(uShadowFilter * uShadowFilter);
 }
 
