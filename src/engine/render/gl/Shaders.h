@@ -35,7 +35,9 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+// Compiled once per shadow filter: the program puts the version line and `const int kShadowTaps = N;`
+// (0: no shadows, else taps per side) before it, so the filter's loops unroll.
+inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -44,7 +46,6 @@ in vec4 vLightClip;
 flat in vec2 vFlags;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowFilter;  // 0: no shadows, else taps per side
 uniform float uShadowTexel;
 uniform float uShadowStrength;
 uniform vec3 uToLight;
@@ -57,7 +58,7 @@ uniform vec2 uFogRange;
 out vec4 fragColor;
 
 float Shadow(vec3 normal) {
-    if (uShadowFilter == 0 || vFlags.y < 0.5) return 1.0;
+    if (kShadowTaps == 0 || vFlags.y < 0.5) return 1.0;
     vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float slope = 1.0 - max(dot(normal, uToLight), 0.0);
@@ -66,18 +67,18 @@ float Shadow(vec3 normal) {
     // per side (f: the position between texels); filtered taps between texel pairs give the same sum with
     // about a quarter of the taps.
     vec2 texels = p.xy / uShadowTexel - 0.5;
-    vec2 first = floor(texels) - float(uShadowFilter / 2);
+    vec2 first = floor(texels) - float(kShadowTaps / 2);
     vec2 f = texels - floor(texels);
     float lit = 0.0;
-    for (int y = 0; y <= uShadowFilter; y += 2) {
-        vec2 wy = vec2(y == 0 ? 1.0 - f.y : 1.0, y + 1 == uShadowFilter ? f.y : 1.0);
-        for (int x = 0; x <= uShadowFilter; x += 2) {
-            vec2 wx = vec2(x == 0 ? 1.0 - f.x : 1.0, x + 1 == uShadowFilter ? f.x : 1.0);
+    for (int y = 0; y <= kShadowTaps; y += 2) {
+        vec2 wy = vec2(y == 0 ? 1.0 - f.y : 1.0, y + 1 == kShadowTaps ? f.y : 1.0);
+        for (int x = 0; x <= kShadowTaps; x += 2) {
+            vec2 wx = vec2(x == 0 ? 1.0 - f.x : 1.0, x + 1 == kShadowTaps ? f.x : 1.0);
             vec2 at = first + vec2(x, y) + 0.5 + vec2(wx.y / (wx.x + wx.y), wy.y / (wy.x + wy.y));
             lit += (wx.x + wx.y) * (wy.x + wy.y) * texture(uShadowMap, vec3(at * uShadowTexel, p.z));
         }
     }
-    return lit / float(uShadowFilter * uShadowFilter);
+    return lit / float(kShadowTaps * kShadowTaps);
 }
 
 void main() {
