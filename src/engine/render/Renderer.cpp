@@ -128,8 +128,9 @@ void Renderer::DrawCamera(Camera& camera, gl::RenderTarget& target) {
 
     p.shadows.Draw(p.batcher, view, lighting, stats_);
     target.Bind();
-    p.background.Draw(camera, viewProjection, stats_);
+    p.background.Clear(camera);
     p.meshes.DrawOpaque(p.batcher.opaque(), lighting, stats_);
+    p.background.DrawSky(camera, viewProjection, stats_);
     p.meshes.DrawTransparent(p.batcher.transparent(), lighting, stats_);
     p.particles.Draw(view.view, viewProjection, view.position, stats_);
 }
