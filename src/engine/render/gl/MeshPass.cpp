@@ -25,8 +25,7 @@ const ShaderProgram& MeshPass::LitProgram(int shadowTaps) {
     if (const auto built = lit_.find(shadowTaps); built != lit_.end()) return built->second;
     const std::string fragment =
         "#version 330 core\nconst int kShadowTaps = " + std::to_string(shadowTaps) + ";\n" + shaders::kMeshFragment;
-    const ShaderProgram& program =
-        lit_.try_emplace(shadowTaps, "mesh", shaders::kMeshVertex, fragment).first->second;
+    const ShaderProgram& program = lit_.try_emplace(shadowTaps, "mesh", shaders::kMeshVertex, fragment).first->second;
     program.Use();
     glUniform1i(program.uniform("uTexture"), kTextureUnit);
     glUniform1i(program.uniform("uShadowMap"), kShadowUnit);
