@@ -21,11 +21,11 @@ MeshPass::MeshPass(MeshCache& meshes, GLuint instanceBuffer)
       instanceBuffer_(instanceBuffer),
       depth_("shadow", shaders::kShadowVertex, shaders::kShadowFragment) {}
 
-const ShaderProgram& MeshPass::LitProgram(int shadowTaps) {
+ShaderProgram& MeshPass::LitProgram(int shadowTaps) {
     if (const auto built = lit_.find(shadowTaps); built != lit_.end()) return built->second;
     const std::string fragment =
         "#version 330 core\nconst int kShadowTaps = " + std::to_string(shadowTaps) + ";\n" + shaders::kMeshFragment;
-    const ShaderProgram& program = lit_.try_emplace(shadowTaps, "mesh", shaders::kMeshVertex, fragment).first->second;
+    ShaderProgram& program = lit_.try_emplace(shadowTaps, "mesh", shaders::kMeshVertex, fragment).first->second;
     program.Use();
     glUniform1i(program.uniform("uTexture"), kTextureUnit);
     glUniform1i(program.uniform("uShadowMap"), kShadowUnit);
@@ -44,7 +44,7 @@ void MeshPass::DrawTransparent(const BatchedMeshes& meshes, const SceneLighting&
 
 void MeshPass::DrawLit(const BatchedMeshes& meshes, const SceneLighting& l, RenderStats& stats) {
     if (meshes.batches.empty()) return;
-    const ShaderProgram& lit = LitProgram(l.shadowMap ? l.shadowFilter : 0);
+    ShaderProgram& lit = LitProgram(l.shadowMap ? l.shadowFilter : 0);
     lit.Use();
     glUniformMatrix4fv(lit.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(l.viewProjection));
     glUniformMatrix4fv(lit.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(l.lightViewProjection));

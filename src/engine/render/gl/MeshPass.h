@@ -42,7 +42,7 @@ public:
 private:
     void DrawLit(const BatchedMeshes& meshes, const SceneLighting& lighting, RenderStats& stats);
     // The lit program for this shadow filter (0: no shadows), built when first needed.
-    const ShaderProgram& LitProgram(int shadowTaps);
+    ShaderProgram& LitProgram(int shadowTaps);
     void Submit(const BatchedMeshes& meshes, bool bindTextures, RenderStats& stats);
 
     MeshCache& meshes_;
