@@ -4,7 +4,9 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "level/GameManager.h"
 #include "menus/MainMenu.h"
 #include "menus/levelselect/Level_Selection.h"
@@ -43,6 +45,19 @@ TEST(LevelSelection, ShowsAButtonForEveryLevelOfTheGameplayScene) {
     for (int level = 1; level <= screen.levelCount; ++level)
         EXPECT_EQ(screen.TextOf(Button(level) + "/Number"), std::to_string(level));
     EXPECT_FALSE(screen.Shown(Button(screen.levelCount + 1)));
+}
+
+// A button below the screen's edge can never be pressed: every level has to fit on the one screen.
+TEST(LevelSelection, EveryLevelsButtonIsOnTheScreen) {
+    LevelScreen screen;
+    const auto width = static_cast<float>(engine::Screen::width());
+    const auto height = static_cast<float>(engine::Screen::height());
+    for (int level = 1; level <= screen.levelCount; ++level) {
+        const engine::Rect rect = screen.Object(Button(level)).GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_TRUE(rect.min.x >= 0 && rect.min.y >= 0 && rect.max.x <= width && rect.max.y <= height)
+            << "level " << level << " lies at " << rect.min.x << "," << rect.min.y << " to " << rect.max.x << ","
+            << rect.max.y;
+    }
 }
 
 // Levels open up to the one after the highest completed; beyond the last button nothing breaks.
