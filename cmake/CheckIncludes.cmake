@@ -1,12 +1,26 @@
 # The include rules of the source tree, run as a test: cmake -DSOURCE_DIR=<repository> -P CheckIncludes.cmake
 #   - nothing under src/engine includes a game folder;
+#   - src/common, the helpers every game folder shares, includes only the engine and itself;
+#   - src/analytics includes nothing of src/ads (the ads read what analytics publishes);
 #   - engine/math, engine/storage, engine/crypto and engine/xml include no other engine module;
 #   - engine/physics/internal (Bullet) is included only from engine/physics.
 # Each broken rule is printed as "file:line: rule"; any of them fails the test.
 
-set(game_folders riding level cameras menus ads analytics)
+set(subsystem_folders riding level cameras menus ads analytics)
+set(game_folders common ${subsystem_folders})
 set(leaf_modules math storage crypto xml)
 set(problems "")
+
+# In a file under the folder `from`, an include of one of the folders after `text` is a problem.
+macro(refuse_from from text)
+  if(relative MATCHES "^${from}/")
+    foreach(folder ${ARGN})
+      if(included MATCHES "^${folder}/")
+        list(APPEND problems "${relative}:${number}: ${text} ${included}")
+      endif()
+    endforeach()
+  endif()
+endmacro()
 
 function(check_file file)
   file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
@@ -18,12 +32,10 @@ function(check_file file)
       continue()
     endif()
     set(included ${CMAKE_MATCH_1})
+    refuse_from(src/engine "the engine includes the game's" ${game_folders})
+    refuse_from(src/common "the shared helpers include the subsystem's" ${subsystem_folders})
+    refuse_from(src/analytics "analytics includes the ads'" ads)
     if(relative MATCHES "^src/engine/")
-      foreach(folder IN LISTS game_folders)
-        if(included MATCHES "^${folder}/")
-          list(APPEND problems "${relative}:${number}: the engine includes the game's ${included}")
-        endif()
-      endforeach()
       foreach(module IN LISTS leaf_modules)
         if(relative MATCHES "^src/engine/${module}/" AND included MATCHES "^engine/" AND NOT included MATCHES "^engine/${module}/")
           list(APPEND problems "${relative}:${number}: engine/${module} includes another engine module, ${included}")

@@ -16,7 +16,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Stunt Bike developers <games@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries the binary links come from dpkg-shlibdeps; the text font and the GL driver are loaded at run time.
+# The libraries the binary links come from dpkg-shlibdeps; the text font, the GL driver and libcurl (on the
+# first download) are loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1-mesa-dri, libcurl4")
 include(CPack)

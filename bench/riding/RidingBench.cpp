@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,10 +11,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Settings.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "level/LevelRun.h"
+#include "support/DataFolder.h"
 #include "support/GameProcess.h"
 #include "support/Meaning.h"
 
@@ -40,12 +42,6 @@ std::string ReadDemo(const std::string& name) {
     return text.str();
 }
 
-std::filesystem::path DataFolder() {
-    auto dir = std::filesystem::temp_directory_path() / "stuntbike-bench-riding";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 // A fresh headless application playing one shipped demo script: the practice ride, or level N (N > 0).
 struct DemoRun {
     DemoRun(const std::string& demo, int level) : app(Options()) {
@@ -59,7 +55,9 @@ struct DemoRun {
     static engine::AppOptions Options() {
         engine::AppOptions options;
         options.contentDir = STUNTBIKE_CONTENT_DIR;
-        options.dataDir = DataFolder();
+        options.dataDir = bench_support::DataFolderWithoutProgress("stuntbike-bench-riding");
+        // The shipped settings, as the game starts with: the lessons and bindings the demos rely on.
+        options.settings = engine::LoadSettings(options.contentDir, std::nullopt);
         return options;
     }
     engine::Application app;
@@ -103,7 +101,7 @@ void LevelSteadyState(benchmark::State& state) {
     double simulated = 0.0, wall = 0.0, cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        DemoRun run("level0" + std::to_string(level), level);
+        DemoRun run(fmt::format("level{:02}", level), level);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
@@ -122,9 +120,7 @@ void LevelSteadyState(benchmark::State& state) {
 }
 BENCHMARK(LevelSteadyState)
     ->Name("Riding/LevelSteadyState")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
+    ->DenseRange(1, 35)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

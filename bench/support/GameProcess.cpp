@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "DataFolder.h"
+
 extern char** environ;
 
 namespace bench_support {
@@ -29,9 +31,7 @@ std::string ContentFile(const std::string& relative) {
 }
 
 std::optional<GameProcess> RunGame(const std::vector<std::string>& arguments) {
-    // A data folder that exists already, as a player's does after the first run.
-    const auto data = std::filesystem::temp_directory_path() / "stuntbike-bench-game";
-    std::filesystem::create_directories(data);
+    const auto data = DataFolderWithoutProgress("stuntbike-bench-game");
     const auto reportFile = data / "report.json";
     std::filesystem::remove(reportFile);
 

@@ -1,10 +1,12 @@
 #include "ads/HQX_AdIDs.h"
 
+#include "analytics/FirebaseReady.h"
+
 namespace game {
 
 engine::Static<std::string> HQX_AdIDs::icon_linkKey{""};
 engine::Static<std::string> HQX_AdIDs::fullinters_linkKey{""};
-engine::Static<bool> HQX_AdIDs::Check_Firebase{false};
+engine::Static<bool>& HQX_AdIDs::Check_Firebase = FirebaseReady;
 engine::Static<bool> HQX_AdIDs::checkAdIcon{false};
 engine::Static<bool> HQX_AdIDs::icon_firstload{false};
 engine::Static<bool> HQX_AdIDs::fullinters_firstload{false};

@@ -14,8 +14,8 @@ struct HQX_AdIDs {
     // Suffixes of cached pictures ("#icon", "%fulladd"), set when the document reader starts.
     static engine::Static<std::string> icon_linkKey;
     static engine::Static<std::string> fullinters_linkKey;
-    // The analytics back end is ready: device-performance events may be sent.
-    static engine::Static<bool> Check_Firebase;
+    // The analytics back end is ready: device-performance events may be sent. Analytics publishes it.
+    static engine::Static<bool>& Check_Firebase;
     // House ads enabled by the documents.
     static engine::Static<bool> checkAdIcon;
     // The first picture of each list is in the cache.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "analytics/CustomAnalytics.h"
+#include "common/LevelRules.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "riding/PracticeTrack.h"
@@ -11,8 +12,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kLastFunnelLevel = 10;
 
 // Gate, build, send; a failure only reaches the log.
 void send(const std::function<void()>& buildAndSend) {
@@ -72,7 +71,7 @@ void FunnelEvents::HurdleApproached(int level, std::string_view markerName) {
 
 void FunnelEvents::LevelCompleted(int level) {
     send([&] { CustomAnalytics::logDesignEvent("Completed_LV_" + LevelCode(level)); });
-    if (level == kLastFunnelLevel) engine::PlayerPrefs::SetInt("doneCycle", 1);
+    if (rules::EndsTheFunnel(level)) engine::PlayerPrefs::SetInt("doneCycle", 1);
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #include "analytics/HQX_FirebaseHandler.h"
 
-#include "ads/HQX_AdIDs.h"
+#include "analytics/FirebaseReady.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReflectionBuilder.h"
 
 namespace game {
+
+engine::Static<bool> FirebaseReady{false};
 
 ENGINE_REGISTER_COMPONENT(HQX_FirebaseHandler, engine::Behaviour) {}
 
@@ -25,7 +27,7 @@ void HQX_FirebaseHandler::OnDependenciesChecked(engine::sdk::DependencyStatus st
     engine::Debug::Log("QZ >>Enabling data collection Firebase.");
     engine::sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(true);
     firebaseInitialized = true;
-    HQX_AdIDs::Check_Firebase = true;
+    FirebaseReady = true;
 }
 
 }  // namespace game

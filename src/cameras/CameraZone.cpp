@@ -1,8 +1,8 @@
 #include "cameras/CameraZone.h"
 
 #include "cameras/SmoothFollow.h"
+#include "common/Required.h"
 #include "engine/physics/Collider.h"
-#include "riding/Required.h"
 
 namespace game {
 

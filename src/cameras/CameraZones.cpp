@@ -2,10 +2,10 @@
 
 #include "cameras/BlendZoom.h"
 #include "cameras/SmoothFollow.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
-#include "riding/Required.h"
 
 namespace game {
 

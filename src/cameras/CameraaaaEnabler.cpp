@@ -1,10 +1,10 @@
 #include "cameras/CameraaaaEnabler.h"
 
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/render/Camera.h"
 #include "level/GameManager.h"
-#include "riding/Required.h"
 
 namespace game {
 

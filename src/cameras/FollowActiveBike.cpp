@@ -1,11 +1,11 @@
 #include "cameras/FollowActiveBike.h"
 
 #include "cameras/SmoothFollow.h"
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Rigidbody.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

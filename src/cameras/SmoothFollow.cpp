@@ -1,13 +1,13 @@
 #include "cameras/SmoothFollow.h"
 
 #include "cameras/FollowBehind.h"
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "level/GameManager.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

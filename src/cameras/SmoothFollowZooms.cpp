@@ -3,10 +3,10 @@
 #include <array>
 
 #include "cameras/SmoothFollow.h"
+#include "common/Required.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
-#include "riding/Required.h"
 
 namespace game {
 

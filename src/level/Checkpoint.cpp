@@ -1,6 +1,8 @@
 #include "level/Checkpoint.h"
 
 #include "analytics/FunnelEvents.h"
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
@@ -9,7 +11,6 @@
 #include "level/CheckpointMarkers.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 
@@ -27,16 +28,11 @@ ENGINE_REGISTER_COMPONENT(Checkpoint, engine::Behaviour) {
     t.method("motoEnable", &Checkpoint::motoEnable);
 }
 
-namespace {
-// From this level on a respawn shows the checkpoint it starts at as passed.
-constexpr int kFirstLevelMarkingTheRespawnCheckpoint = 20;
-}  // namespace
-
 void Checkpoint::Awake() { inst = this; }
 
 void Checkpoint::Start() {
     audioSource = gameObject()->GetComponent<engine::AudioSource>();
-    if (GameManager::isRespawn && Level_Selection::levelindex >= kFirstLevelMarkingTheRespawnCheckpoint &&
+    if (GameManager::isRespawn && rules::MarksTheRespawnCheckpoint(Level_Selection::levelindex) &&
         lastCheckPoint >= 1 && lastCheckPoint <= 5 && cp == lastCheckPoint) {
         CheckPointColorChanger();
         Required(gameObject()->GetComponent<engine::BoxCollider>(), "the checkpoint's box collider").SetEnabled(false);

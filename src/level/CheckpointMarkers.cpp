@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "common/Required.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "level/GameManager.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "level/CheckpointTrigger.h"
 
 #include "analytics/FunnelEvents.h"
+#include "common/Required.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

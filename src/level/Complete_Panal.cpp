@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ReflectionBuilder.h"
@@ -9,7 +10,6 @@
 #include "level/Counter.h"
 #include "menus/Balance.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -1,7 +1,8 @@
 // The panel buttons, dispatched by name, and the moves between scenes they make.
-#include <algorithm>
 #include <exception>
 
+#include "common/GameObjectSwitch.h"
+#include "common/LevelRules.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "level/Checkpoint.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/RunHelpers.h"
 #include "level/tutorials/disableTutorial.h"
 #include "level/tutorials/hideGameObject.h"
@@ -32,8 +32,6 @@ namespace {
 // Build positions the gameplay scene moves to.
 constexpr int kStartUpScene = 0;
 constexpr int kMenuScene = 1;
-// "Next" from this level on goes back to the menu.
-constexpr int kLastLevelBeforeMenu = 10;
 
 int activeBuildIndex() { return SceneManager::GetActiveScene().buildIndex(); }
 
@@ -133,8 +131,7 @@ void GameManager::Next() {
     isRespawn = false;
     isFail = 0;
     SetShown(completeeeComp, false);
-    // After the last level this scene holds there is nothing to reload into.
-    if (Level_Selection::levelindex >= std::min(kLastLevelBeforeMenu, LevelCount())) {
+    if (rules::NextGoesToMenu(Level_Selection::levelindex, LevelCount())) {
         Level_Selection::levelindex = 1;
         SceneManager::LoadScene(kMenuScene);
     } else {

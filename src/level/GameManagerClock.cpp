@@ -1,4 +1,7 @@
 // The level clock, the HUD texts refreshed every frame and the back key.
+#include "common/GameObjectSwitch.h"
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -8,10 +11,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/StarRating.h"
+#include "menus/controls/ControlsPanel.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 
@@ -32,12 +34,13 @@ void GameManager::Update() {
         currentTimer += engine::Time::deltaTime();
         if (currentTimeText) currentTimeText->text = ClockText(currentTimer);
     }
-    if (Level_Selection::levelindex == 3 && IsShown(backFlip)) isLeftdefine(false);
-    if (engine::Input::GetKeyDown("Escape")) BackKey();
+    if (rules::HasInAirLesson(Level_Selection::levelindex) && IsShown(backFlip)) isLeftdefine(false);
+    if (engine::Input::GetBackKeyDown()) BackKey();
     if (TotalCoinsText) TotalCoinsText->text = std::to_string(engine::PlayerPrefs::GetInt("Coins"));
 }
 
 void GameManager::BackKey() {
+    if (ControlsPanel::CloseShown()) return;  // back to the pause panel it opened from
     if (IsShown(LevelPausePanel))
         Resume();
     else if (!IsShown(LevelFailedPanel) && !IsShown(LevelCompletepanel) && !IsShown(rateUsPanelShow) &&

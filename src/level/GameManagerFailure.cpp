@@ -9,6 +9,9 @@
 #include <fmt/format.h>
 
 #include "cameras/SmoothFollow.h"
+#include "common/GameObjectSwitch.h"
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +27,6 @@
 #include "level/RunHelpers.h"
 #include "level/tutorials/disableTutorial.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 
@@ -35,7 +37,6 @@ namespace {
 
 // Crashes without passing a checkpoint before a level with free respawns gives up.
 constexpr int kFreeRespawns = 200;
-constexpr int kLastLevelOfferingARewardedSkip = 19;
 constexpr int kSnapshotWidth = 1024;
 constexpr int kSnapshotHeight = 576;
 constexpr float kSnapshotFieldOfView = 40.0f;
@@ -67,7 +68,7 @@ void GameManager::CheckLevelForJungleFail() {
         isFailRewarded = true;
         ischance = ischance - 2;
         jungleFreeRevive = 4;
-        if (ischance == 0 && Level_Selection::levelindex <= kLastLevelOfferingARewardedSkip)
+        if (ischance == 0 && rules::OffersRewardedSkip(Level_Selection::levelindex))
             SkipLevelRewardedButton->SetActive(true);
         Invoke("levelFailed", 4.0f);
     }

@@ -2,6 +2,8 @@
 // scheme, and the locks of the training lessons that wait on one button.
 #include <exception>
 
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
@@ -14,7 +16,6 @@
 #include "level/tutorials/hideGameObject.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 
@@ -36,8 +37,8 @@ void GameManager::isThrottledefine(bool forward) {
     // The first press starts the level clock; after a crash or at the finish it stays stopped.
     if (forward && !Motorcycle_Controller::crash && !isFinished) isCompleted = false;
     isThrottleforward = forward;
-    const bool raceLesson =
-        Level_Selection::levelindex == 2 && !disableTutorial::is3rdLevelTut && PlayerPrefs::GetInt("TutorialRace") != 1;
+    const bool raceLesson = rules::HasThrottleLesson(Level_Selection::levelindex) && !disableTutorial::is3rdLevelTut &&
+                            PlayerPrefs::GetInt("TutorialRace") != 1;
     if (!raceLesson) return;
     if (forward) {
         trainingLevelThreee->SetActive(false);
@@ -51,7 +52,7 @@ void GameManager::isThrottledefine(bool forward) {
 
 void GameManager::isbrakedefine(bool brake) {
     isBrakebackward = brake;
-    if (Level_Selection::levelindex != 7) return;
+    if (!rules::HasBrakeLesson(Level_Selection::levelindex)) return;
     if (!BrakeTutorialEnable::isBrakeTutorialEnable) {
         Time::SetTimeScale(1.0f);
     } else if (brake) {
@@ -65,7 +66,7 @@ void GameManager::isbrakedefine(bool brake) {
 
 void GameManager::isLeftdefine(bool left) {
     isleftside = left;
-    if (Level_Selection::levelindex != 3 || !TutorialInAirLevel3Enabled::isInAir) return;
+    if (!rules::HasInAirLesson(Level_Selection::levelindex) || !TutorialInAirLevel3Enabled::isInAir) return;
     if (showing(backFlip)) {
         // The back flip is done: on to the lean-forward lesson.
         inAirTrainingLevelFour->SetActive(false);
@@ -85,7 +86,7 @@ void GameManager::isLeftdefine(bool left) {
 
 void GameManager::isrightdefine(bool right) {
     isRightside = right;
-    if (Level_Selection::levelindex != 3 || !isInAirRight) return;
+    if (!rules::HasInAirLesson(Level_Selection::levelindex) || !isInAirRight) return;
     if (showing(frontFlip)) {
         Time::SetTimeScale(1.0f);
         isInAirRight = false;

@@ -1,5 +1,7 @@
 // The basic-controls lesson: one step a lesson zone, each freezing the game until the
 // highlighted control is pressed; and the level-2 hint objects.
+#include "common/GameObjectSwitch.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -7,10 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/tutorials/disableTutorial.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

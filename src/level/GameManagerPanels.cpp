@@ -3,12 +3,12 @@
 #include <exception>
 #include <random>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/platform/Links.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/LinkSettings.h"
 #include "riding/Motorcycle_Controller.h"
 

@@ -1,11 +1,11 @@
 // Pause and resume, and what losing and regaining the app's focus does to them.
 #include "analytics/FunnelEvents.h"
+#include "common/GameObjectSwitch.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/MainMenu.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "menus/settings/SettingManagment.h"

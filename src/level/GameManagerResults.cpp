@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/GameObjectSwitch.h"
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +23,6 @@
 #include "menus/Balance.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/PracticeTrack.h"
-#include "riding/Required.h"
 
 namespace game {
 
@@ -34,9 +36,7 @@ constexpr int kCoinsPerStar = 150;
 constexpr float kStageSeconds = 1.0f;
 // These levels, and every level once the player has rated the game, open the
 // panel through the rate-us path.
-bool OpensThroughRateUs(int level) {
-    return level == 4 || level == 11 || level == 16 || PlayerPrefs::GetInt("RateusDone") == 1;
-}
+bool OpensThroughRateUs(int level) { return rules::AsksToRateUs(level) || PlayerPrefs::GetInt("RateusDone") == 1; }
 
 void RaiseUnlockStatus(int level) {
     if (level >= PlayerPrefs::GetInt("unlockstatus")) PlayerPrefs::SetInt("unlockstatus", level);

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "ads/MediationHandler.h"
+#include "common/GameObjectSwitch.h"
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -16,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "level/Checkpoint.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/LevelRun.h"
 #include "level/RespawnPlacement.h"
 #include "level/tutorials/TutorialInAirLevel3Enabled.h"
@@ -24,7 +26,6 @@
 #include "menus/garage/BikeOwnership.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 
@@ -34,10 +35,6 @@ using engine::Ref;
 namespace {
 
 constexpr engine::Vector3 kGravity{0.0f, -10.0f, 0.0f};
-
-bool keepsSkipButton(int level) { return level == 10 || level == 12 || level == 13 || level == 17; }
-bool startsWithoutFade(int level) { return level == 2 || level == 3 || level == 8; }
-bool showsHudAtStart(int level) { return level == 16 || level == 5; }
 
 int levelNumber() { return Level_Selection::levelindex; }
 
@@ -55,7 +52,7 @@ int GameManager::ChosenBike() const {
 void GameManager::Awake() {
     engine::Debug::SetEnabled(true);
     const int level = levelNumber();
-    if (level == 1) SetShown(jumpButton, false);
+    if (rules::HidesJumpButton(level)) SetShown(jumpButton, false);
     ridingBike = ChosenBike();
     NoteRunStarted(level, ridingBike);
     for (const auto* hidden : {&notAvailableCoin2X, &backFlip, &frontFlip}) SetShown(*hidden, false);
@@ -73,7 +70,7 @@ void GameManager::Awake() {
     for (const auto* hidden : {&staticAdComp, &loading, &notAvailableSkip, &notAvailableRevive})
         SetShown(*hidden, false);
     isInAirRight = false;
-    if (!keepsSkipButton(level) && skipButton) engine::Destroy(skipButton.get());
+    if (!rules::KeepsSkipButton(level) && skipButton) engine::Destroy(skipButton.get());
     SetShown(watchVideoButton, true);
     for (const Ref<GameObject>& hint : objects) SetShown(hint, false);
     if (!objects.empty() && objects.front())
@@ -110,7 +107,7 @@ void GameManager::Start() {
     if (!playerBikessssss.empty()) SetShown(playerBikessssss.at(static_cast<size_t>(ridingBike)), true);
     if (!MainMenu::musiconoff && gamePlayeAudio) gamePlayeAudio->Stop();
     ApplySoundSwitch();
-    CoinsToRevive = level >= 2 ? 700 * level : 500;
+    CoinsToRevive = rules::RevivePrice(level);
     if (UseCoinsText) UseCoinsText->text = std::to_string(CoinsToRevive);
     if (engine::PlayerPrefs::GetInt("RateusDone") == 1) engine::PlayerPrefs::SetInt("RateusDone", 1);
 
@@ -121,7 +118,7 @@ void GameManager::Start() {
     PlayIntroFade();
 
     PlaceBikeForRun(*this);
-    if (showsHudAtStart(level)) SetShown(HUDPanel, true);
+    if (rules::ShowsHudAtStart(level)) SetShown(HUDPanel, true);
     if (Checkpoint* checkpoint = Checkpoint::inst.get().get()) checkpoint->LevelStartFunnelInitilize();
 }
 
@@ -129,7 +126,7 @@ void GameManager::ApplySoundSwitch() { engine::AudioListener::pause = !MainMenu:
 
 void GameManager::PlayIntroFade() {
     if (!blackImage) return;
-    if (startsWithoutFade(levelNumber())) {
+    if (rules::StartsWithoutFade(levelNumber())) {
         blackImage->SetActive(false);
         return;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Statics.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/RespawnPlacement.h"
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"

@@ -1,27 +1,17 @@
 #include "level/LevelScenery.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
+#include "common/GameObjectSwitch.h"
+#include "common/LevelRules.h"
 #include "engine/core/GameObject.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/levelselect/Level_Selection.h"
 
 namespace game {
 
 namespace {
 
-// The first level of each scenery group; a group runs up to the next one's first level.
-constexpr std::array kFirstLevelOfGroup{1, 5, 10, 15};
-
-// Levels before the first group ride in it; levels past the last group's start stay in that one.
-int SceneryGroupOf(int level) {
-    const auto after = std::upper_bound(kFirstLevelOfGroup.begin(), kFirstLevelOfGroup.end(), level);
-    return std::max(0, static_cast<int>(after - kFirstLevelOfGroup.begin()) - 1);
-}
-
-int SceneryGroupCount() { return static_cast<int>(kFirstLevelOfGroup.size()); }
+int SceneryGroupCount() { return static_cast<int>(rules::kFirstLevelOfSceneryGroup.size()); }
 
 }  // namespace
 
@@ -36,7 +26,7 @@ ENGINE_REGISTER_COMPONENT(LevelScenery, engine::Component) {
 }
 
 void LevelScenery::Awake() {
-    const int shown = SceneryGroupOf(Level_Selection::levelindex);
+    const int shown = rules::SceneryGroupOf(Level_Selection::levelindex);
     // Hide first, so the shown variant's sky is the one left in the render settings.
     for (size_t group = 0; group < variants.size(); ++group)
         if (static_cast<int>(group) != shown) SetShown(variants[group], false);

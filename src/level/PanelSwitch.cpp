@@ -1,7 +1,7 @@
 #include "level/PanelSwitch.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/ReflectionBuilder.h"
-#include "level/GameObjectSwitch.h"
 
 namespace game {
 

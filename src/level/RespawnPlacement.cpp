@@ -1,6 +1,8 @@
 #include "level/RespawnPlacement.h"
 
 #include "analytics/FunnelEvents.h"
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Statics.h"
 #include "engine/math/Quaternion.h"
@@ -8,14 +10,12 @@
 #include "level/CheckpointMarkers.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 
 namespace {
 
 // From this level on the bike comes back two metres past the checkpoint.
-constexpr int kFirstLevelRespawningAhead = 20;
 
 engine::Static<int> respawnsPlaced{0};
 
@@ -27,7 +27,7 @@ engine::Vector3 RespawnPosition(const GameManager& manager, int level) {
     const engine::Vector3 start = StartPoint(manager, level).position();
     const engine::Vector3 last = GameManager::lastPointPosition;
     if (last.x == 0.0f) return start;  // no checkpoint passed in this run
-    const float ahead = level >= kFirstLevelRespawningAhead ? 2.0f : 0.0f;
+    const float ahead = rules::RespawnsAheadOfCheckpoint(level) ? 2.0f : 0.0f;
     return {last.x + ahead, last.y, start.z};
 }
 

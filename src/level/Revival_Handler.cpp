@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -1,14 +1,11 @@
 #include "level/RunHelpers.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace game {
-
-bool IsOpen(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
 
 void SilenceBikeEngine() {
     if (Motorcycle_Controller* bike = Motorcycle_Controller::instance.get().get(); bike && bike->audioSource)

@@ -39,6 +39,7 @@ ENGINE_REGISTER_COMPONENT(MainMenu, engine::Behaviour) {
     t.field("imgdetail", &MainMenu::imgdetail);
     t.field("Buybtn", &MainMenu::Buybtn);
     t.field("Ridebtn", &MainMenu::Ridebtn);
+    t.field("notSuffiecient", &MainMenu::notSuffiecient);
     t.field("Pricecoinstxt", &MainMenu::Pricecoinstxt);
     t.field("mainCamera", &MainMenu::mainCamera);
     t.field("topbar", &MainMenu::topbar);
@@ -92,6 +93,7 @@ ENGINE_REGISTER_COMPONENT(MainMenu, engine::Behaviour) {
     t.method("HideDailyReward", &MainMenu::HideDailyReward);
     t.method("ApplyQuality", &MainMenu::ApplyQuality);
     t.method("HideNoVideoNotices", &MainMenu::HideNoVideoNotices);
+    t.method("HideNotEnoughCoins", &MainMenu::HideNotEnoughCoins);
     t.method("EnableGarageArrows", &MainMenu::EnableGarageArrows);
     t.method("ShowClaimedNotice", &MainMenu::ShowClaimedNotice);
     t.method("AfterFocusReturns", &MainMenu::AfterFocusReturns);

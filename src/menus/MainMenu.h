@@ -58,6 +58,7 @@ public:
     engine::Ref<engine::GameObject> imgdetail;                // one child per bike
     engine::Ref<engine::GameObject> Buybtn;
     engine::Ref<engine::GameObject> Ridebtn;
+    engine::Ref<engine::GameObject> notSuffiecient;  // shown a moment when the coins fall short
     engine::Ref<engine::Text> Pricecoinstxt;
     engine::Ref<engine::GameObject> mainCamera;  // the garage camera
     engine::Ref<engine::Animator> topbar;
@@ -127,6 +128,7 @@ public:
     void HideDailyReward();
     void ApplyQuality();
     void HideNoVideoNotices();
+    void HideNotEnoughCoins();
     void EnableGarageArrows();
     void ShowClaimedNotice();
     void AfterFocusReturns();

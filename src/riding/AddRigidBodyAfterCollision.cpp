@@ -1,12 +1,12 @@
 #include "riding/AddRigidBodyAfterCollision.h"
 
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "riding/LevelObjectParts.h"
-#include "riding/Required.h"
 
 namespace game {
 

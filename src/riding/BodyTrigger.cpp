@@ -1,6 +1,8 @@
 #include "riding/BodyTrigger.h"
 
 #include "analytics/FunnelEvents.h"
+#include "common/Guarded.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -10,10 +12,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Guarded.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 
@@ -30,8 +30,8 @@ ENGINE_REGISTER_COMPONENT(BodyTrigger, engine::Behaviour) {
     t.field("bikes", &B::bikes);
     t.field("deadBikes", &B::deadBikes);
     t.field("fire", &B::fire);
-    t.field("nos", &B::nos);
-    t.field("airParticles", &B::airParticles);
+    t.required("nos", &B::nos);
+    t.required("airParticles", &B::airParticles);
     t.field("mainCamera", &B::mainCamera);
     t.field("lifter", &B::lifter);
     t.field("a", &B::a);

@@ -1,5 +1,6 @@
 #include "riding/BodyTrigger2.h"
 
+#include "common/Required.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/Physics.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 // What the rider trigger does while it stays in a zone and when it leaves one.
 #include <string>
 
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -10,7 +11,6 @@
 #include "level/GameManager.h"
 #include "riding/BodyTrigger.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

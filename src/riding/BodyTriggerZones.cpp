@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "analytics/FunnelEvents.h"
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ConstantVelocityMover.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +22,6 @@
 #include "riding/Launches.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 #include "riding/torque.h"
 
 namespace game {
@@ -122,7 +123,7 @@ void BodyTrigger::EnableAnimatorZone(GameObject& zone) {
 void BodyTrigger::EnableAnimatorAndSeeSaw(GameObject& zone) {
     parts::EnableAnimator(zone);
     const int level = Level_Selection::levelindex;
-    if ((level == 10 || level == 23) && EnableSeeSaw::ins.get()) EnableSeeSaw::ins.get()->EnableSeeSawFunction();
+    if (rules::HasSeeSaw(level) && EnableSeeSaw::ins.get()) EnableSeeSaw::ins.get()->EnableSeeSawFunction();
 }
 
 void BodyTrigger::AutoStable(GameObject&) {
@@ -178,7 +179,7 @@ void BodyTrigger::Tutorial(GameObject& zone) {
         collider.SetEnabled(false);
         manager.tutorialFunction(true);
     } else if (zone.name == "jump") {
-        if (Level_Selection::levelindex >= 2) {
+        if (rules::SkipsBasicLessons(Level_Selection::levelindex)) {
             Motorcycle_Controller::isAccelerateTurorial = true;
             Motorcycle_Controller::isBrakeTurorial = true;
             Motorcycle_Controller::isLeftRightTurorial = true;

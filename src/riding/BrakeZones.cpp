@@ -1,5 +1,6 @@
 #include "riding/BrakeZones.h"
 
+#include "common/LevelRules.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
@@ -25,7 +26,7 @@ void NormalBiikeeeeValues::Fire() {
     manager.isbrakedefine(false);
     Motorcycle_Controller& bike = *Motorcycle_Controller::instance.get();
     bike.MoveeeBikeeeOnBlock();
-    if (Level_Selection::levelindex == 34) bike.NormalEverything();
+    if (rules::RestoresNormalBodyAfterBlock(Level_Selection::levelindex)) bike.NormalEverything();
 }
 
 void StopBikeOnChineseHurdle::Fire() { Motorcycle_Controller::instance.get()->StopInChinesesHurdles(); }

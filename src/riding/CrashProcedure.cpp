@@ -5,6 +5,9 @@
 
 #include "analytics/FunnelEvents.h"
 #include "cameras/SmoothFollow.h"
+#include "common/Guarded.h"
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,9 +19,7 @@
 #include "level/GameManager.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "riding/BodyTrigger.h"
-#include "riding/Guarded.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 
@@ -70,13 +71,11 @@ void TakeControlAway() {
     Manager().HUDPanel->SetActive(false);
 }
 
-bool RespawnsAfterADelay(int level) { return level < 11 || level > 19; }
-
 void HandOverToLevelRun() {
-    if (RespawnsAfterADelay(Level_Selection::levelindex))
-        Manager().WaitForSeondsssFail();
-    else
+    if (rules::FailsDirectly(Level_Selection::levelindex))
         Manager().CheckLevelFail();
+    else
+        Manager().WaitForSeondsssFail();
 }
 
 void FilmTheExplosion(Detector detector) {

@@ -1,5 +1,6 @@
 #include "riding/LevelObjectParts.h"
 
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ConstantVelocityMover.h"
 #include "engine/audio/AudioSource.h"
@@ -7,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"
-#include "riding/Required.h"
 
 namespace game::parts {
 

@@ -1,4 +1,5 @@
 // The bike's work every frame and after every frame.
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "riding/BodyTrigger.h"
 #include "riding/FlipDetection.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

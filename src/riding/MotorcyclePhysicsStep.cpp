@@ -1,4 +1,5 @@
 // The bike's work on every physics step, in its fixed order.
+#include "common/LevelRules.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/ConfigurableJoint.h"
@@ -33,7 +34,7 @@ void FreezeRotation(Rigidbody& part, bool frozen) {
 float ThrottleAcceleration(const Motorcycle_Controller& bike) {
     if (bike.islowSpeed) return 15.0f;
     if (bike.isBoostRespawn) return 94.0f;
-    if (bike.isBoost) return Level_Selection::levelindex == 2 ? 80.0f : 160.0f;
+    if (bike.isBoost) return rules::HasGentleBoost(Level_Selection::levelindex) ? 80.0f : 160.0f;
     return 80.0f;
 }
 

@@ -1,5 +1,6 @@
 #include "riding/Motorcycle_Controller.h"
 
+#include "common/Required.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
@@ -13,7 +14,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "level/GameManager.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "riding/collide.h"
 
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "level/GameManager.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

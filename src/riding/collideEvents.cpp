@@ -1,5 +1,7 @@
 // What the wheels do to the scripted objects they meet.
 #include "cameras/SmoothFollow.h"
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +18,6 @@
 #include "riding/Launches.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 #include "riding/collide.h"
 
 namespace game {
@@ -63,8 +64,7 @@ void collide::Punch(GameObject& pad, engine::Collider& padCollider) {
     bike.CallingStablePoint();
     const int level = Level_Selection::levelindex;
     ApplyLaunch(*bike.body, PunchLaunch(level));
-    if (level == 2) {
-        // The level-2 jump flies on rails and is taken only once.
+    if (rules::PunchJumpIsOnRails(level)) {
         for (const auto* part : {&bike.body, &bike.rearFork, &bike.frontFork})
             (*part)->constraints |= RC::FreezeRotation;
         pad.tag = "Untagged";

@@ -1,5 +1,6 @@
 #include "riding/player.h"
 
+#include "common/Guarded.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"
 #include "riding/CrashProcedure.h"
-#include "riding/Guarded.h"
 #include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
 

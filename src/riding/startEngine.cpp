@@ -1,9 +1,9 @@
 #include "riding/startEngine.h"
 
+#include "common/Required.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "riding/torque.h"
 
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Collision.h"
@@ -7,7 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"
 #include "riding/LevelObjectParts.h"
-#include "riding/Required.h"
 
 namespace game {
 

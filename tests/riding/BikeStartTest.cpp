@@ -71,10 +71,10 @@ struct MarkerCase {
 TEST(BikeStart, ProgressMarkersByLevel) {
     // Checkpoints of the rig's track are 30, 60, 90, 120 and 150 m from the start; the finish 1000 m.
     const MarkerCase cases[] = {
-        {1, {30, 60, 0, 0, 0}, false},        {9, {86, 233, 490, 0, 0}, false},
+        {1, {30, 60, 90, 0, 0}, false},       {9, {86, 233, 490, 0, 0}, false},
         {10, {185, 350, 450, 0, 0}, false},   {13, {100, 300, 530, 0, 0}, false},
-        {19, {30, 60, 0, 0, 0}, false},       {20, {30, 60, 0, 120, 150}, true},
-        {25, {45, 60, 0, 120, 150}, true},    {26, {125, 245, 0, 120, 150}, true},
+        {19, {30, 60, 90, 0, 0}, false},      {20, {30, 60, 90, 120, 150}, true},
+        {25, {45, 60, 90, 120, 150}, true},   {26, {125, 245, 90, 120, 150}, true},
         {29, {95, 210, 330, 435, 605}, true}, {30, {125, 180, 350, 520, 700}, true},
     };
     for (const MarkerCase& c : cases) {

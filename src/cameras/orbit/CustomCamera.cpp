@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
-#include "level/GameObjectSwitch.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/input/InputBindings.h"
 #include "engine/input/InputSystem.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ float KeyAxis(const InputState& s, std::string_view negative, std::string_view n
 bool Input::GetKey(std::string_view name) { return state().key(name); }
 bool Input::GetKeyDown(std::string_view name) { return state().keyDown(name); }
 bool Input::GetKeyUp(std::string_view name) { return state().keyUp(name); }
+bool Input::GetBackKeyDown() {
+    return state().keyDown("Escape") && !InputBindings::Of(Application::current()).capturing();
+}
 const std::vector<std::string>& Input::keysPressed() { return state().keysPressed(); }
 bool Input::touchInUse() { return state().touchInUse(); }
 bool Input::anyKey() { return state().anyKey(); }

@@ -18,6 +18,8 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    // The back key (Escape, the phone's back key or a pad's B) went down, and no rebind waits for a key.
+    static bool GetBackKeyDown();
     static bool anyKey();
     // The keys (and pad buttons) that went down this frame, named as GetKey takes them.
     static const std::vector<std::string>& keysPressed();

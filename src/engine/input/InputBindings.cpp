@@ -48,6 +48,13 @@ InputBindings& InputBindings::Of(Application& app) {
     return app.AddSystem(std::make_unique<InputBindings>(app));
 }
 
+bool InputBindings::capturing() const { return capturing_ || captureEndedFrame_ == app_.time().frameCount; }
+
+void InputBindings::SetCapturing(bool capturing) {
+    if (capturing_ && !capturing) captureEndedFrame_ = app_.time().frameCount;
+    capturing_ = capturing;
+}
+
 InputDevice InputBindings::DeviceOf(std::string_view key) {
     return Gamepads::IsPadKey(key) ? InputDevice::Gamepad : InputDevice::Keyboard;
 }

@@ -45,9 +45,10 @@ public:
     void Bind(std::string_view action, size_t slot, const std::string& key);
     void ResetToDefaults();
 
-    // While a rebind waits for its key, the keys act for nothing else.
-    bool capturing() const { return capturing_; }
-    void SetCapturing(bool capturing) { capturing_ = capturing; }
+    // While a rebind waits for its key, and through the frame it ends in, the keys act for nothing
+    // else: the key that ends the wait is not also seen by whatever reads keys later that frame.
+    bool capturing() const;
+    void SetCapturing(bool capturing);
 
     static InputDevice DeviceOf(std::string_view key);
 
@@ -58,6 +59,7 @@ private:
     mutable Bindings bindings_;
     mutable int revision_ = -1;
     bool capturing_ = false;
+    int captureEndedFrame_ = -1;
 };
 
 }  // namespace engine

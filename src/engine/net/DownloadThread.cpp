@@ -1,12 +1,11 @@
 #include "engine/net/DownloadThread.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/net/CurlLibrary.h"
 
 namespace engine::net {
 
@@ -15,11 +14,6 @@ namespace {
 // Protocols a transfer may use, also after a redirect: never file:, ftp: or the like.
 constexpr const char* kProtocols = "http,https";
 
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 CURLM* multiHandle(void* multi) { return static_cast<CURLM*>(multi); }
 
 long Milliseconds(double seconds) { return static_cast<long>(std::max(1.0, seconds * 1000.0)); }
@@ -27,7 +21,9 @@ long Milliseconds(double seconds) { return static_cast<long>(std::max(1.0, secon
 }  // namespace
 
 struct DownloadThread::Transfer {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
+    explicit Transfer(const CurlLibrary& curl) : easy(curl.easyInit(), curl.easyCleanup) {}
+
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy;
     std::string url;
     std::shared_ptr<Download::State> target;
     std::size_t maxBytes = 0;
@@ -47,19 +43,18 @@ struct DownloadThread::Transfer {
     }
 };
 
-DownloadThread::DownloadThread(MainThreadQueue& mainThread) : mainThread_(mainThread) {
-    InitialiseCurlOnce();
-    multi_ = curl_multi_init();
+DownloadThread::DownloadThread(MainThreadQueue& mainThread) : mainThread_(mainThread), curl_(CurlLibrary::Get()) {
+    multi_ = curl_.multiInit();
     thread_ = std::thread([this] { Run(); });
 }
 
 DownloadThread::~DownloadThread() {
     stopping_ = true;
-    curl_multi_wakeup(multiHandle(multi_));
+    curl_.multiWakeup(multiHandle(multi_));
     thread_.join();
-    for (auto& transfer : running_) curl_multi_remove_handle(multiHandle(multi_), transfer->easy.get());
+    for (auto& transfer : running_) curl_.multiRemoveHandle(multiHandle(multi_), transfer->easy.get());
     running_.clear();
-    curl_multi_cleanup(multiHandle(multi_));
+    curl_.multiCleanup(multiHandle(multi_));
 }
 
 DownloadThread& DownloadThread::Of(Application& app) {
@@ -72,16 +67,16 @@ void DownloadThread::Enqueue(std::string url, const DownloadLimits& limits, std:
         std::lock_guard lock(mutex_);
         pending_.push_back({std::move(url), limits, std::move(target)});
     }
-    curl_multi_wakeup(multiHandle(multi_));
+    curl_.multiWakeup(multiHandle(multi_));
 }
 
 void DownloadThread::Run() {
     while (!stopping_) {
         StartPending();
         int stillRunning = 0;
-        curl_multi_perform(multiHandle(multi_), &stillRunning);
+        curl_.multiPerform(multiHandle(multi_), &stillRunning);
         FinishCompleted();
-        curl_multi_poll(multiHandle(multi_), nullptr, 0, 1000, nullptr);
+        curl_.multiPoll(multiHandle(multi_), nullptr, 0, 1000, nullptr);
     }
 }
 
@@ -92,7 +87,7 @@ void DownloadThread::StartPending() {
         jobs.swap(pending_);
     }
     for (Job& job : jobs) {
-        auto transfer = std::make_unique<Transfer>();
+        auto transfer = std::make_unique<Transfer>(curl_);
         transfer->url = std::move(job.url);
         transfer->target = std::move(job.target);
         transfer->maxBytes = job.limits.maxBytes;
@@ -101,28 +96,28 @@ void DownloadThread::StartPending() {
             HandOver(transfer->target, {false, 0, "cannot start a transfer", {}});
             continue;
         }
-        curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(job.limits.maxRedirects));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(job.limits.connectTimeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(job.limits.timeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.limits.maxBytes));
-        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error.data());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        curl_multi_add_handle(multiHandle(multi_), easy);
+        curl_.easySetopt(easy, CURLOPT_URL, transfer->url.c_str());
+        curl_.easySetopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_.easySetopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(job.limits.maxRedirects));
+        curl_.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(job.limits.connectTimeoutSeconds));
+        curl_.easySetopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(job.limits.timeoutSeconds));
+        curl_.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.limits.maxBytes));
+        curl_.easySetopt(easy, CURLOPT_FAILONERROR, 1L);
+        curl_.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl_.easySetopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_.easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->error.data());
+        curl_.easySetopt(easy, CURLOPT_PRIVATE, transfer.get());
+        curl_.multiAddHandle(multiHandle(multi_), easy);
         running_.push_back(std::move(transfer));
     }
 }
 
 void DownloadThread::FinishCompleted() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multiHandle(multi_), &left)) {
+    while (CURLMsg* message = curl_.multiInfoRead(multiHandle(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         CURL* easy = message->easy_handle;
         const CURLcode code = message->data.result;
@@ -131,15 +126,15 @@ void DownloadThread::FinishCompleted() {
         if (found == running_.end()) continue;
         std::unique_ptr<Transfer> transfer = std::move(*found);
         running_.erase(found);
-        curl_multi_remove_handle(multiHandle(multi_), easy);
+        curl_.multiRemoveHandle(multiHandle(multi_), easy);
 
         DownloadResult result;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.httpStatus);
+        curl_.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &result.httpStatus);
         result.ok = code == CURLE_OK;
         if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
             result.error = "larger than " + std::to_string(transfer->maxBytes) + " bytes";
         else if (!result.ok)
-            result.error = transfer->error[0] != '\0' ? transfer->error.data() : curl_easy_strerror(code);
+            result.error = transfer->error[0] != '\0' ? transfer->error.data() : curl_.easyStrerror(code);
         if (result.ok) result.body = std::move(transfer->body);
         HandOver(transfer->target, std::move(result));
     }

@@ -17,6 +17,8 @@ class MainThreadQueue;
 
 namespace engine::net {
 
+struct CurlLibrary;
+
 // The thread that runs every transfer of one Application over one libcurl multi handle. Added to the
 // Application on first use; its end cancels what is still running and waits for the thread.
 class DownloadThread final : public System {
@@ -44,6 +46,7 @@ private:
     void HandOver(const std::shared_ptr<Download::State>& target, DownloadResult result);
 
     MainThreadQueue& mainThread_;
+    const CurlLibrary& curl_;
     void* multi_;  // CURLM*, kept out of this header
     std::mutex mutex_;
     std::vector<Job> pending_;

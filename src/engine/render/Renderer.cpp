@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <vector>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Transform.h"
@@ -39,6 +41,19 @@ gl::SceneLighting LightingFor(const CameraView& view, const glm::mat4& viewProje
         lighting.lightColor = Rgb(light->color) * light->intensity;
     }
     return lighting;
+}
+
+// Every camera fills its whole target, so one that clears the colour covers all drawn there before it.
+bool CoversItsTarget(const Camera& camera) {
+    return camera.clearFlags == Camera::ClearFlags::Skybox || camera.clearFlags == Camera::ClearFlags::SolidColor;
+}
+
+// Whether a camera after `cameras[index]` (in drawing order) covers its picture before anyone sees it.
+bool HiddenByALaterCamera(const std::vector<Camera*>& cameras, size_t index) {
+    const Camera& camera = *cameras[index];
+    for (size_t later = index + 1; later < cameras.size(); ++later)
+        if (cameras[later]->targetTexture == camera.targetTexture && CoversItsTarget(*cameras[later])) return true;
+    return false;
 }
 }  // namespace
 
@@ -87,9 +102,12 @@ void Renderer::DrawFrame(int width, int height) {
     frame_->Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : Camera::allCameras()) {
-        gl::RenderTarget& target = camera->targetTexture ? camera->targetTexture->target() : *frame_;
-        DrawCamera(*camera, target);
+    // While one camera hands over to another, only the picture that will be seen is drawn.
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (HiddenByALaterCamera(cameras, i)) continue;
+        Camera& camera = *cameras[i];
+        DrawCamera(camera, camera.targetTexture ? camera.targetTexture->target() : *frame_);
     }
     frame_->Bind();
     passes_->overlays.Draw(frame_->width(), frame_->height(), stats_);

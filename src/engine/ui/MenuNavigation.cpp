@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -54,12 +55,15 @@ void MenuNavigation::BeginFrame() {
         auto* button = current->GetComponent<Button>();
         if (!button || !Pressable(*button, events)) Select(nullptr);  // its panel closed
     }
+    // A key a rebind waits for is the new binding, not a step or a press.
+    const bool listening = !InputBindings::Of(Application::current()).capturing();
     for (const Direction& d : kDirections)
-        if (Input::GetKeyDown(d.key)) Move(d.towards);
+        if (listening && Input::GetKeyDown(d.key)) Move(d.towards);
     // The keyboard's way through a menu: Tab and Shift+Tab in reading order, Return presses. The
     // arrows stay with the bike.
-    if (Input::GetKeyDown("Tab")) Step(Input::GetKey("Left Shift") || Input::GetKey("Right Shift") ? -1 : 1);
-    const bool press = Input::GetKeyDown("Pad A") || Input::GetKeyDown("Return");
+    if (listening && Input::GetKeyDown("Tab"))
+        Step(Input::GetKey("Left Shift") || Input::GetKey("Right Shift") ? -1 : 1);
+    const bool press = listening && (Input::GetKeyDown("Pad A") || Input::GetKeyDown("Return"));
     const bool lift = Input::GetKeyUp("Pad A") || Input::GetKeyUp("Return");
     if (press && selected_.get()) pressing_ = events.PressOn(*selected_.get(), kPadPointer);
     if (lift && pressing_) {

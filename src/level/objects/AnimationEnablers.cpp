@@ -1,5 +1,6 @@
 #include "level/objects/AnimationEnablers.h"
 
+#include "common/LevelRules.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
@@ -30,7 +31,7 @@ ENGINE_REGISTER_COMPONENT(EnabeleAnimation, HeldAnimation) {}
 
 void EnabeleAnimation::Release() {
     anim->SetEnabled(true);
-    if (Level_Selection::levelindex != kZoneStaysLevel) gameObject()->SetActive(false);
+    if (!rules::KeepsAnimationZone(Level_Selection::levelindex)) gameObject()->SetActive(false);
 }
 
 ENGINE_REGISTER_COMPONENT(EnableAnimationWithTime, HeldAnimation) {

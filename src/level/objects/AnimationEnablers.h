@@ -40,8 +40,6 @@ protected:
 class EnabeleAnimation final : public HeldAnimation {
     ENGINE_COMPONENT(EnabeleAnimation)
 public:
-    static constexpr int kZoneStaysLevel = 32;
-
 protected:
     void Release() override;
 };

@@ -1,5 +1,6 @@
 #include "level/objects/ColliderSwitches.h"
 
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/BoxCollider.h"
@@ -7,7 +8,6 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsFields.h"
 #include "level/objects/LevelObjectEvents.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "level/objects/EnableSeeSaw.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
-#include "level/GameObjectSwitch.h"
 
 namespace game {
 

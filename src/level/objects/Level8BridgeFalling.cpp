@@ -1,5 +1,7 @@
 #include "level/objects/Level8BridgeFalling.h"
 
+#include "common/LevelRules.h"
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/BoxCollider.h"
@@ -7,7 +9,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/objects/LevelObjectEvents.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "riding/Required.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void Level8BridgeFalling::Start() { rig = GetComponent<engine::Rigidbody>(); }
 
 void Level8BridgeFalling::OnCollisionEnter(const engine::Collision& collision) {
     if (!objects::IsRiderOrWheel(*collision.collider)) return;
-    if (Level_Selection::levelindex != kRideDownLevel)
+    if (!rules::BridgeStaysSolid(Level_Selection::levelindex))
         Required(GetComponent<engine::BoxCollider>(), "the bridge part's box collider").isTrigger = true;
     rig->useGravity = true;
 }

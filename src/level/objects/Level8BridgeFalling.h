@@ -14,7 +14,6 @@ namespace game {
 class Level8BridgeFalling final : public engine::Behaviour {
     ENGINE_COMPONENT(Level8BridgeFalling)
 public:
-    static constexpr int kRideDownLevel = 34;
     engine::Ref<engine::Rigidbody> rig;
 
 protected:

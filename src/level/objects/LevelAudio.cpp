@@ -2,12 +2,12 @@
 
 #include <random>
 
+#include "common/Required.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Statics.h"
 #include "menus/MainMenu.h"
-#include "riding/Required.h"
 
 namespace game {
 

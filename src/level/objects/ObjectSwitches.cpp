@@ -1,11 +1,12 @@
 #include "level/objects/ObjectSwitches.h"
 
+#include "common/GameObjectSwitch.h"
+#include "common/LevelRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/physics/Collider.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "level/objects/LevelObjectEvents.h"
 #include "menus/MainMenu.h"
 #include "menus/levelselect/Level_Selection.h"
@@ -57,7 +58,7 @@ ENGINE_REGISTER_COMPONENT(DisableGameObjectLevel29, engine::Behaviour) {
 void DisableGameObjectLevel29::OnTriggerEnter(engine::Collider& other) {
     if (!IsRider(other)) return;
     engine::Destroy(objectToHide.get());
-    if (Level_Selection::levelindex != kHelicopterLevel) return;
+    if (!rules::IsHelicopterLevel(Level_Selection::levelindex)) return;
     engine::GameObject& camera = *GameManager::instance.get()->mainCamera;
     camera.SetActive(true);
     parts::Child(camera, 0).SetActive(true);
@@ -89,7 +90,7 @@ void EnableFireeeLevel33::OnTriggerEnter(engine::Collider& other) {
 ENGINE_REGISTER_COMPONENT(BoatsHiding, engine::Behaviour) { t.field("boats", &BoatsHiding::boats); }
 
 void BoatsHiding::Start() {
-    if (MainMenu::CurrentLevel <= kLastLevelWithBoats) boats->SetActive(true);
+    if (rules::HasBoats(MainMenu::CurrentLevel)) boats->SetActive(true);
 }
 
 }  // namespace game

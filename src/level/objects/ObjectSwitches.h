@@ -51,7 +51,6 @@ protected:
 class DisableGameObjectLevel29 final : public engine::Behaviour {
     ENGINE_COMPONENT(DisableGameObjectLevel29)
 public:
-    static constexpr int kHelicopterLevel = 31;
     engine::Ref<engine::GameObject> objectToHide;
 
 protected:
@@ -97,7 +96,6 @@ protected:
 class BoatsHiding final : public engine::Behaviour {
     ENGINE_COMPONENT(BoatsHiding)
 public:
-    static constexpr int kLastLevelWithBoats = 20;
     engine::Ref<engine::GameObject> boats;
 
 protected:

@@ -1,9 +1,9 @@
 #include "level/objects/level4Handler.h"
 
+#include "common/Required.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/render/Camera.h"
-#include "riding/Required.h"
 
 namespace game {
 

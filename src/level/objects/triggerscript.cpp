@@ -1,5 +1,6 @@
 #include "level/objects/triggerscript.h"
 
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/objects/LevelObjectEvents.h"
 #include "riding/LevelObjectParts.h"
-#include "riding/Required.h"
 
 namespace game {
 

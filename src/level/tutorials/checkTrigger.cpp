@@ -1,6 +1,7 @@
 #include "level/tutorials/checkTrigger.h"
 
 #include "cameras/SmoothFollow.h"
+#include "common/Required.h"
 #include "engine/anim/ConstantVelocityMover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/tutorials/LaunchSkip.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "level/tutorials/level2Handler.h"
 
+#include "common/Required.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ConstantVelocityMover.h"
@@ -7,7 +8,6 @@
 #include "engine/core/ReflectionBuilder.h"
 #include "level/tutorials/LaunchSkip.h"
 #include "riding/Motorcycle_Controller.h"
-#include "riding/Required.h"
 
 namespace game {
 

@@ -76,8 +76,9 @@ void ControlsPanel::Update() {
 void ControlsPanel::BeginRebind(size_t row, engine::InputDevice device, size_t slot) {
     waiting_ = Waiting{row, device, slot};
     Bindings().SetCapturing(true);
-    SetHint(std::string("PRESS A ") + (device == engine::InputDevice::Keyboard ? "KEY" : "GAMEPAD BUTTON") + " FOR " +
-            rows_[row].label + " (ESCAPE CANCELS)");
+    const bool keyboard = device == engine::InputDevice::Keyboard;
+    SetHint(std::string("PRESS A ") + (keyboard ? "KEY" : "GAMEPAD BUTTON") + " FOR " + rows_[row].label +
+            (keyboard ? " (ESCAPE CANCELS)" : " (B CANCELS)"));
 }
 
 void ControlsPanel::TakeKey() {
@@ -99,6 +100,12 @@ void ControlsPanel::CancelRebind() {
     waiting_.reset();
     Bindings().SetCapturing(false);
     shownRevision_ = -1;
+}
+
+bool ControlsPanel::CloseShown() {
+    ControlsPanel* shown = engine::FindObjectOfType<ControlsPanel>();
+    if (shown) shown->gameObject()->SetActive(false);
+    return shown;
 }
 
 void ControlsPanel::ResetToDefaults() {

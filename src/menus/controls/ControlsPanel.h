@@ -16,8 +16,8 @@ class Text;
 namespace game {
 
 // The controls screen: one row an action, with two keyboard and two gamepad slots. A click on a
-// slot waits for the next key or pad button, which then takes the slot (Escape or B cancels); a key
-// that also acts for another action is shown in the conflict colour and named in the hint.
+// slot waits for the next key or pad button, which then takes the slot (the back key only cancels);
+// a key that also acts for another action is shown in the conflict colour and named in the hint.
 class ControlsPanel final : public engine::Behaviour {
     ENGINE_COMPONENT(ControlsPanel)
 public:
@@ -32,6 +32,8 @@ public:
     engine::Color conflictColor = engine::Color::FromHex(0xFF5A5F);
 
     void ResetToDefaults();
+    // The back key's first step wherever the screen opens: closes the shown controls screen, if any.
+    static bool CloseShown();
     // Stops waiting for a key, as leaving the screen does.
     void CancelRebind();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cameras/orbit/Orbitable.h"
+#include "common/GameObjectSwitch.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Text.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/Balance.h"
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"
@@ -83,7 +83,7 @@ void bike_Selection::Start() {
 }
 
 void bike_Selection::Update() {
-    if (engine::Input::GetKeyDown("Escape")) back();
+    if (engine::Input::GetBackKeyDown()) back();
     if (IsShown(garragePanel)) Glide();
     ShowButtons();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ReflectionBuilder.h"
@@ -10,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/MainMenu.h"
 
 namespace game {
@@ -51,7 +51,7 @@ void Level_Selection::UnlockLevels() {
 }
 
 void Level_Selection::Update() {
-    if (engine::Input::GetKeyDown("Escape")) back();
+    if (engine::Input::GetBackKeyDown()) back();
 }
 
 void Level_Selection::levelSelection(int levelnum) {

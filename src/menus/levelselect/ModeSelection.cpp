@@ -1,8 +1,8 @@
 #include "menus/levelselect/ModeSelection.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/MainMenu.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "menus/levelselect/PanelLevelStart.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/MainMenu.h"
 
 namespace game {

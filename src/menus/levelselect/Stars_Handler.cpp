@@ -1,7 +1,7 @@
 #include "menus/levelselect/Stars_Handler.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/ReflectionBuilder.h"
-#include "level/GameObjectSwitch.h"
 
 namespace game {
 

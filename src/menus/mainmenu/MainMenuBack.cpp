@@ -1,18 +1,23 @@
 // The panel menu's per-frame checks: the frame-rate label and the back key.
+#include "common/GameObjectSwitch.h"
 #include "engine/input/Input.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/MainMenu.h"
+#include "menus/controls/ControlsPanel.h"
 
 namespace game {
 
 void MainMenu::Update() {
     if (engine::Input::touchCount() >= 3 && fpsCounterText) fpsCounterText->SetActive(!fpsCounterText->activeSelf());
-    if (engine::Input::GetKeyDown("Escape")) Back();
+    if (engine::Input::GetBackKeyDown()) Back();
 }
 
+// The panel on top closes first.
 void MainMenu::Back() {
+    if (ControlsPanel::CloseShown()) return;
     if (IsShown(QuitPanel)) {
         SetShown(QuitPanel, false);
+    } else if (IsShown(weeklyRewardPanel)) {
+        CloseDailyReward();
     } else if (IsShown(SettingPanel)) {
         SetShown(SettingPanel, false);
     } else if (IsShown(mainmenuPanel)) {

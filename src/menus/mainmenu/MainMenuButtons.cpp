@@ -1,4 +1,5 @@
 // The panel menu's buttons: the action table, the garage, the level start and the small panels.
+#include "common/GameObjectSwitch.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PlayerPrefs.h"
@@ -7,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/Balance.h"
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"
@@ -142,7 +142,11 @@ void MainMenu::EnableGarageArrows() { SetArrowsInteractable(garragePanel, true);
 void MainMenu::BuyBike() {
     const int price = BikePrice(bikeindex);
     // A bike owned through either garage is never paid for twice; buying alone rides nothing.
-    if (!IsBikeOwned(bikeindex) && PlayerPrefs::GetInt("Coins") >= price) {
+    const bool owned = IsBikeOwned(bikeindex);
+    if (!owned && PlayerPrefs::GetInt("Coins") < price) {
+        SetShown(notSuffiecient, true);
+        Invoke("HideNotEnoughCoins", 2.0f);
+    } else if (!owned) {
         PlayerPrefs::SetInt(PlayerPrefs::Key("Bike", bikeindex), 1);
         AddToBalance("Coins", -price);
         SetShown(Buybtn, false);
@@ -168,6 +172,8 @@ void MainMenu::NoVideoAvailable() {
 void MainMenu::HideNoVideoNotices() {
     for (const auto& notice : notAvailableRew) SetShown(notice, false);
 }
+
+void MainMenu::HideNotEnoughCoins() { SetShown(notSuffiecient, false); }
 
 void MainMenu::GameLin(const std::string& link) { OpenNamedLink(link); }
 

@@ -1,4 +1,5 @@
 // Free coins from the social pages, paid when the player comes back after a while on the page.
+#include "common/GameObjectSwitch.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PlayerPrefs.h"
@@ -6,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/Balance.h"
 #include "menus/MainMenu.h"
 #include "menus/mainmenu/MenuObjects.h"

@@ -1,6 +1,7 @@
 // The panel menu's start and the steps it schedules for the seconds after.
 #include <array>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"
 #include "menus/mainmenu/MenuObjects.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/Guarded.h"  // menu steps run guarded too
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "riding/Guarded.h"  // menu steps run guarded too
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "menus/rewards/DailyRewardUI.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "level/GameObjectSwitch.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Scene.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/Balance.h"
 #include "menus/MainMenu.h"
 #include "menus/rewards/DailyRewardUI.h"

@@ -1,5 +1,6 @@
 #include "menus/settings/SettingManagment.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PlayerPrefs.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/GameObjectSwitch.h"
 #include "menus/Balance.h"
 #include "menus/MainMenu.h"
 #include "menus/settings/SliderSetting.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "level/GameObjectSwitch.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "menus/startup/PrivacyManager.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/SceneManager.h"
-#include "level/GameObjectSwitch.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "menus/startup/SplashScript.h"
 
+#include "common/GameObjectSwitch.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/StoragePermission.h"
-#include "level/GameObjectSwitch.h"
 
 namespace game {
 

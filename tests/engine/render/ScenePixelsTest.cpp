@@ -1,7 +1,9 @@
 #include "RenderFixture.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine::test {
 namespace {
@@ -67,6 +69,33 @@ TEST_F(ScenePixels, HigherDepthCameraDrawsOverTheLowerOne) {
     const Image frame = Frame();
     EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, kHeight / 2), {0, 255, 0}));
     EXPECT_TRUE(Near(PixelAt(frame, 3, 3), {255, 0, 0}));
+}
+
+// A later camera that clears the picture hides the earlier one, so the earlier is not drawn at all.
+TEST_F(ScenePixels, ACameraCoveredByALaterClearingCameraIsNotDrawn) {
+    for (const Camera::ClearFlags later : {Camera::ClearFlags::Skybox, Camera::ClearFlags::SolidColor}) {
+        SCOPED_TRACE(static_cast<int>(later));
+        GameObject* scene = GameObject::Create("Scene");
+        Camera& hidden = AddCamera("Hidden");
+        hidden.transform()->SetParent(scene->transform());
+        AddBox({0, 0, 0}, Color::red(), {30, 30, 1}).transform()->SetParent(scene->transform());
+        Camera& shown = AddCamera("Shown");
+        shown.transform()->SetParent(scene->transform());
+        shown.depth = 1;
+        shown.clearFlags = later;
+        shown.backgroundColor = Color::blue();
+        shown.transform()->SetPosition({0, 0, 20});  // past the red wall: sees only the green box
+        AddBox({0, 0, 25}, Color::green()).transform()->SetParent(scene->transform());
+        const Image frame = Frame();
+        EXPECT_EQ(renderer().stats().cameras, 1);
+        EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, kHeight / 2), {0, 255, 0}));
+
+        // Drawing into a texture of its own, the earlier camera is drawn.
+        hidden.targetTexture = std::make_shared<RenderTexture>(32, 32);
+        Frame();
+        EXPECT_EQ(renderer().stats().cameras, 2);
+        DestroyImmediate(scene);
+    }
 }
 
 TEST_F(ScenePixels, GroundInTheShadowOfAnotherObjectGetsOnlyAmbientLight) {

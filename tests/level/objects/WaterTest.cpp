@@ -1,12 +1,18 @@
-// Water in the gameplay scene: the splash comes from the level controller's template.
+// Water in the gameplay scene: the splash comes from the level controller's template; a level's
+// water gap holds nothing up.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "PieceBench.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/physics/Rigidbody.h"
+#include "level/GameManager.h"
 #include "menus/MainMenu.h"
 #include "menus/levelselect/Level_Selection.h"
+#include "riding/Motorcycle_Controller.h"
 
 namespace {
 
@@ -48,5 +54,39 @@ TEST(Water, BoatsFloatOnTheFirstTwentyLevelsOnly) {
         EXPECT_EQ(scene.water->transform()->Find("Boats")->gameObject()->activeSelf(), level <= 20) << level;
     }
 }
+
+// A respawn puts the bike where the run last passed: here right over a level's water gap.
+struct WaterGap {
+    int level;
+    float x;
+};
+
+class BikeDroppedIntoTheWater : public testing::TestWithParam<WaterGap> {};
+
+TEST_P(BikeDroppedIntoTheWater, SplashesSinksAndCrashes) {
+    testing_support::TestApp app{testing_support::RepoContent()};
+    game::Level_Selection::levelindex = GetParam().level;
+    game::MainMenu::CurrentLevel = GetParam().level;
+    game::GameManager::isRespawn = true;
+    game::GameManager::lastPointPosition = Vector3{GetParam().x, 3.0f, 0.0f};
+    app->scenes().LoadNow("GamePlayScene");
+    app->RunFrames(2);
+    float lowest = 3.0f;
+    int splashes = 0;
+    // A crash soon respawns the bike, so watch it up to then.
+    for (int frame = 0; frame < 180 && !game::Motorcycle_Controller::crash; ++frame) {
+        lowest = std::min(lowest, game::Motorcycle_Controller::instance.get()->body->transform()->position().y);
+        splashes = objects_test::PieceBench::Copies("WaterSplash(Clone)");
+        app->RunFrames(1);
+    }
+    EXPECT_TRUE(game::Motorcycle_Controller::crash);
+    EXPECT_LT(lowest, -1.0f) << "below the water's surface";
+    EXPECT_EQ(splashes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BikeDroppedIntoTheWater,
+                         testing::Values(WaterGap{16, 230.7f}, WaterGap{18, 450.7f}, WaterGap{20, 105.7f},
+                                         WaterGap{21, 373.7f}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

@@ -33,7 +33,9 @@ public:
     void Seconds(double seconds) { app->RunFor(seconds); }
     // A tap on the centre of the shown object at `path`; fails the test when it is hidden.
     void Tap(const std::string& path);
-    void PressBack();
+    void PressBack() { PressKey("Escape"); }
+    // One frame with the key (or pad button) down, the next with it up.
+    void PressKey(const std::string& key);
 
     static engine::GameObject* Object(const std::string& path) { return engine::GameObject::Find(path); }
     static bool Shown(const std::string& path);

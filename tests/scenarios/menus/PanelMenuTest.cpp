@@ -101,6 +101,9 @@ TEST(PanelGarage, BuyingPaysThePriceOnlyWithEnoughCoinsAndNeverForAnOwnedBike) {
         EXPECT_EQ(PlayerPrefs::GetInt("Coins"), c.coinsAfter);
         EXPECT_EQ(scene.Shown(std::string(kGarage) + "Ride"), c.bought);
         EXPECT_EQ(game::RiddenBike(), 0) << "buying alone rides nothing";
+        EXPECT_EQ(scene.Shown(std::string(kGarage) + "NotEnoughCoins"), !c.bought) << "short of coins, it says so";
+        scene.Seconds(2.1);
+        EXPECT_FALSE(scene.Shown(std::string(kGarage) + "NotEnoughCoins")) << "for a moment";
     }
 }
 

@@ -1,4 +1,4 @@
-#include "riding/Guarded.h"
+#include "common/Guarded.h"
 
 #include <exception>
 #include <string>

@@ -8,24 +8,19 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "support/Layout.h"
 
 namespace {
 
 using menus_test::MenuScene;
 using menus_test::Screen;
-
-engine::Rect RectOf(const engine::GameObject& object) {
-    return object.GetComponent<engine::RectTransform>()->screenRect();
-}
+using testing_support::Inside;
+using testing_support::Overlap;
+using testing_support::RectOf;
 
 bool OnScreen(const engine::Rect& r) {
-    return r.min.x >= 0 && r.min.y >= 0 && r.max.x <= static_cast<float>(engine::Screen::width()) &&
-           r.max.y <= static_cast<float>(engine::Screen::height());
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    return Inside(
+        r, {{0.0f, 0.0f}, {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}});
 }
 
 TEST(MenuLayout, TheBalanceAndTheMainPanelsButtonsAreOnTheScreenAndClearOfTheHouseAd) {

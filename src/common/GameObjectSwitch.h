@@ -13,4 +13,7 @@ inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) 
 
 inline bool IsShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
 
+// Open right now, whatever its parents show; a panel the scene leaves out counts as closed.
+inline bool IsOpen(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+
 }  // namespace game

@@ -55,8 +55,8 @@ void MenuScene::Tap(const std::string& path) {
     app->RunFrames(3);
 }
 
-void MenuScene::PressBack() {
-    PlayScript(*app, "0 key Escape down\n0.01 key Escape up\n");
+void MenuScene::PressKey(const std::string& key) {
+    PlayScript(*app, fmt::format("0 key {0} down\n0.01 key {0} up\n", key));
     app->RunFrames(2);
 }
 

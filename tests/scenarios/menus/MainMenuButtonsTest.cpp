@@ -171,6 +171,25 @@ TEST_F(Menu, TheBackKeyStepsBackThroughThePanels) {
     EXPECT_TRUE(MenuScene::Shown("GarageScenery"));
 }
 
+// Screens over the main panel close on the back key as their own buttons close them; none asks to quit.
+TEST_F(Menu, BackClosesTheCalendarAndTheControlsScreen) {
+    struct Case {
+        const char* button;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"Calendar", "WeeklyRewardPanel"}, Case{"Controls", "ControlsPanel"}}) {
+        SCOPED_TRACE(c.screen);
+        const std::string screen = Screen(c.screen);
+        menu.Tap(Screen(std::string("MainPanelRoot/MainPanel/") + c.button));
+        ASSERT_TRUE(MenuScene::Shown(screen));
+        menu.PressBack();
+        menu.Seconds(0.3);
+        EXPECT_FALSE(MenuScene::Shown(screen));
+        EXPECT_FALSE(MenuScene::Shown(Screen("QuitPanel")));
+        EXPECT_TRUE(MenuScene::Shown(Screen("MainPanelRoot/MainPanel")));
+    }
+}
+
 TEST_F(Menu, BackOnTheFreeCoinsPanelClosesItsNoticeFirst) {
     menu.Tap(Screen("MainPanelRoot/MainPanel/FreeCoins"));
     for (const char* notice : {"ClaimReward", "NoReward"}) {

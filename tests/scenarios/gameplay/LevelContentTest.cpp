@@ -33,11 +33,24 @@ std::vector<int> EveryLevel() {
     return levels;
 }
 
-// Trigger tags the rider's body passes through without a crash (and the finish it is meant to reach).
-const std::set<std::string> kRiderSafeTriggers = {
-    "Checkpoint", "Complete", "SpeedIncreasor",  "speedDecreaser",    "Booster",
-    "fly",        "cam",      "beforeHurdle",    "checkFailInHurdle", "TNTExplode",
-    "SketchFab",  "tutorial", "animatorEnabler1"};
+// Trigger tags the rider's body may meet: zones it passes through without a crash, the finish it is meant
+// to reach, and the blast zones of bombs ("deadly"), which are meant to end the run.
+const std::set<std::string> kRiderSafeTriggers = {"Checkpoint",
+                                                  "Complete",
+                                                  "SpeedIncreasor",
+                                                  "speedDecreaser",
+                                                  "Booster",
+                                                  "fly",
+                                                  "cam",
+                                                  "beforeHurdle",
+                                                  "checkFailInHurdle",
+                                                  "TNTExplode",
+                                                  "SketchFab",
+                                                  "tutorial",
+                                                  "animatorEnabler1",
+                                                  "deadly",
+                                                  "heliTakeAway",
+                                                  "rotater"};
 
 void Visit(engine::GameObject& object, const std::function<void(engine::GameObject&)>& each) {
     each(object);
@@ -86,6 +99,24 @@ TEST_P(EveryLevelContent, HasItsGatesOneFinishAStartAndOnlyZonesTheRiderMayEnter
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelContent, ::testing::ValuesIn(EveryLevel()),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// The HUD shows one marker per gate, at the gate's distance from the start, and no marker without a gate.
+TEST_P(EveryLevelContent, ShowsAMarkerAtEachGate) {
+    const int level = GetParam();
+    GameplayScene scene(level);
+    const game::GameManager& run = scene.manager();
+    const engine::Transform& gates = *run.levels.at(level - 1)->transform()->GetChild(0);
+    const engine::Ref<engine::Slider>* sliders[] = {&run.checkpoint1, &run.checkpoint2, &run.checkpoint3,
+                                                    &run.checkpoint4, &run.checkpoint5};
+    const bool fixedLayout = std::set<int>{9, 10, 13, 25, 26, 29, 30}.count(level) > 0;
+    for (int i = 0; i < 5; ++i) {
+        const engine::Slider& marker = **sliders[i];
+        EXPECT_EQ(marker.gameObject()->activeSelf(), i < gates.childCount()) << "checkpoint" << i + 1;
+        if (i < gates.childCount() && !fixedLayout) {
+            EXPECT_NEAR(marker.value, gates.GetChild(i)->position().x, 0.01f) << "checkpoint" << i + 1;
+        }
+    }
+}
 
 // The HUD markers these levels fix whatever their gates: checkpoint1 to checkpoint5, -1 for none.
 struct FixedMarkers {
