@@ -34,9 +34,7 @@ struct Place {
 const Place kPlaces[] = {
     {"menu", Screen("ControlsPanel"),
      [](MenuScene& menu) {
-         engine::PlayerPrefs::SetInt("weeklyReward", 1);
-         menu.Load("MainMenu");
-         menu.Seconds(4.2);
+         menu.OpenMainPanel();
          menu.Tap(Screen("MainPanelRoot/MainPanel/Controls"));
      },
      [] { return MenuScene::Shown(Screen("MainPanelRoot/MainPanel")) && !MenuScene::Shown(Screen("QuitPanel")); }},
