@@ -100,8 +100,8 @@ BENCHMARK(BM_StartToFirstFrame)
     ->ReportAggregatesOnly(true);
 [[maybe_unused]] const bool firstFrameMeaning = bench_support::Meaning(
     "Render/StartToFirstFrame",
-    "headless level 1 with --screenshot --at 0: process start to the end of the first drawn frame (startup_ms.total "
-    "of the report), so the GL context, shaders and uploads count; child_cpu_ms is the child's CPU time. "
-    "Goal <= 150 ms");
+    "headless level 1 with --screenshot --at 0: process start to the end of the first drawn frame, its drawing "
+    "finished (startup_ms.total of the report), so the GL context, shaders and uploads count; the level fades in "
+    "from black, so that frame draws the overlays alone. child_cpu_ms is the child's CPU time. Goal <= 150 ms");
 
 }  // namespace

@@ -94,8 +94,6 @@ private:
     void Harmless(engine::GameObject& zone);
     void Crash(engine::GameObject& zone);
 
-    engine::GameObject& CameraRig() const;
-
     // While inside and on leaving.
     void Push(engine::Vector3 velocityChange);
     void SpeedBoost(const engine::GameObject& zone);

@@ -148,7 +148,7 @@ void BodyTrigger::AutoDrive(GameObject& zone) {
     parts::StartMover(*Bike().gameObject(), kDrive);
     parts::StartMover(parts::Child(zone, 3));
     parts::StartMover(parts::Child(zone, 4));
-    parts::StartMover(CameraRig(), kDrive);
+    parts::StartMover(parts::CameraRig(mainCamera), kDrive);
     Bike().forMobile = false;
 }
 
@@ -159,12 +159,10 @@ void BodyTrigger::LaunchFromLifter(GameObject& zone) {
     ApplyLaunch(*bike.body, LifterLaunch(zone.name));
     parts::StopMover(*lifter);
     parts::StopMover(*bike.gameObject());
-    parts::StopMover(CameraRig());
+    parts::StopMover(parts::CameraRig(mainCamera));
 }
 
 // A bike prefab cannot point at the scene's rig, so the level-run controller's one stands in.
-GameObject& BodyTrigger::CameraRig() const { return mainCamera ? *mainCamera : *Manager().mainCamera; }
-
 void BodyTrigger::EnterHurdle(GameObject& zone) { Manager().hurdleName = zone.name; }
 
 void BodyTrigger::EnterTube(GameObject& zone) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "level/GameManager.h"
 
 namespace game::parts {
 
@@ -69,5 +70,7 @@ void FreezeWheel(engine::Rigidbody& wheel) {
 void UnfreezeWheel(engine::Rigidbody& wheel) { wheel.constraints &= ~RC::FreezeRotation; }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+GameObject& CameraRig(GameObject* own) { return own ? *own : *GameManager::instance.get()->mainCamera; }
 
 }  // namespace game::parts

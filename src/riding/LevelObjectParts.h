@@ -31,6 +31,9 @@ engine::Rigidbody& BodyOf(engine::GameObject& object, float mass);
 void FreezeWheel(engine::Rigidbody& wheel);
 void UnfreezeWheel(engine::Rigidbody& wheel);
 bool Contains(std::string_view text, std::string_view part);
+// The camera rig a zone or contact moves: its own when set (a bike prefab cannot name the scene's),
+// else the run's camera.
+engine::GameObject& CameraRig(engine::GameObject* own);
 
 }  // namespace parts
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/GameManager.h"
+#include "riding/LevelObjectParts.h"
 #include "riding/Motorcycle_Controller.h"
 
 namespace game {
@@ -85,11 +86,6 @@ void collide::OnCollisionExit(const engine::Collision& collision) {
         BreakLoose(*collision.collider->gameObject());
 }
 
-// A wheel of a bike prefab cannot name the scene's rig: without one set it is the run's camera.
-engine::GameObject& collide::Rig() const {
-    return cameraSmooth ? *cameraSmooth : *GameManager::instance.get()->mainCamera;
-}
-
 void collide::gotoJump() {
     Motorcycle_Controller::instance.get()->body->AddForce({0.0f, 62.0f * 195.0f, 0.0f},
                                                           engine::ForceMode::Acceleration);
@@ -99,7 +95,8 @@ void collide::switchCamAfterFeweSec() {
     Motorcycle_Controller::instance.get()->forMobile = true;
     // The rider takes over from the level-2 intro, unless the landing crashed.
     if (!Motorcycle_Controller::crash) Motorcycle_Controller::isControllable = true;
-    engine::Animator& animator = Required(Rig().GetComponent<engine::Animator>(), "the camera rig's animator");
+    engine::Animator& animator =
+        Required(parts::CameraRig(cameraSmooth).GetComponent<engine::Animator>(), "the camera rig's animator");
     animator.runtimeAnimatorController = replaceAnimator;
     animator.SetBool("cam", true);
 }

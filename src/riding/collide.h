@@ -46,7 +46,6 @@ protected:
 
 private:
     engine::Static<bool>* WheelFlag() const;
-    engine::GameObject& Rig() const;
     void LandFromTheLaunch();
     bool isFront() const;
     bool isRear() const;

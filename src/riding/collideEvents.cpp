@@ -85,7 +85,7 @@ void collide::BoardLift(GameObject& lift) {
     parts::FreezeWheel(*Bike().rearWheel);
     parts::StartMover(lift);
     parts::StartMover(parts::Parent(*gameObject()), kLiftSpeed);
-    parts::StartMover(Rig(), kLiftSpeed);
+    parts::StartMover(parts::CameraRig(cameraSmooth), kLiftSpeed);
     isCollidedWithRamps = true;
 }
 
@@ -128,7 +128,7 @@ void collide::LandFromTheLaunch() {
     Motorcycle_Controller& rider = Bike();
     for (const auto* part : {&rider.body, &rider.rearFork, &rider.frontFork})
         (*part)->constraints &= ~RC::FreezeRotationZ;
-    GameObject& rig = Rig();
+    GameObject& rig = parts::CameraRig(cameraSmooth);
     Required(rig.GetComponent<SmoothFollow>(), "the rig's follow camera").target =
         bike ? bike->transform() : rider.body->transform();
     Required(rig.GetComponent<engine::Animator>(), "the rig's animator").SetEnabled(true);

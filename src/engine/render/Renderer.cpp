@@ -102,15 +102,19 @@ void Renderer::DrawFrame(int width, int height) {
     frame_->Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // While one camera hands over to another, only the picture that will be seen is drawn.
+    gl::OverlayPass& overlays = passes_->overlays;
+    overlays.Build(frame_->width(), frame_->height(), stats_);
+    // While one camera hands over to another, or a fade hides the screen, only the pictures that
+    // will be seen are drawn.
     const std::vector<Camera*> cameras = Camera::allCameras();
     for (size_t i = 0; i < cameras.size(); ++i) {
         if (HiddenByALaterCamera(cameras, i)) continue;
         Camera& camera = *cameras[i];
+        if (!camera.targetTexture && overlays.coversTheScreen()) continue;
         DrawCamera(camera, camera.targetTexture ? camera.targetTexture->target() : *frame_);
     }
     frame_->Bind();
-    passes_->overlays.Draw(frame_->width(), frame_->height(), stats_);
+    overlays.Draw(stats_);
 }
 
 void Renderer::RenderCamera(Camera& camera) {
@@ -128,8 +132,9 @@ void Renderer::DrawCamera(Camera& camera, gl::RenderTarget& target) {
 
     p.shadows.Draw(p.batcher, view, lighting, stats_);
     target.Bind();
-    p.background.Draw(camera, viewProjection, stats_);
+    p.background.Clear(camera);
     p.meshes.DrawOpaque(p.batcher.opaque(), lighting, stats_);
+    p.background.DrawSky(camera, viewProjection, stats_);
     p.meshes.DrawTransparent(p.batcher.transparent(), lighting, stats_);
     p.particles.Draw(view.view, viewProjection, view.position, stats_);
 }

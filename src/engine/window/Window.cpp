@@ -113,7 +113,12 @@ void Window::ToggleFullscreen() {
 }
 
 void Window::Present(const gl::RenderTarget& frame) {
-    if (offscreen_) return;
+    if (offscreen_) {
+        // Nobody shows it, but the driver may leave the drawing to whoever reads it: waiting here puts
+        // the frame's whole cost in the frame's own time.
+        glFinish();
+        return;
+    }
     int width = 0, height = 0;
     DrawableSize(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer());

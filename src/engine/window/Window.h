@@ -39,7 +39,7 @@ public:
     // The window's size in window units, as a player left it (not its fullscreen size).
     void Size(int& width, int& height) const;
     bool fullscreen() const { return fullscreen_; }
-    // Shows the finished frame (scaled to the window) and swaps buffers; nothing when off screen.
+    // Shows the finished frame (scaled to the window) and swaps buffers; off screen, waits until it is drawn.
     void Present(const gl::RenderTarget& frame);
 
 private:

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenOverlay.h"
 
 namespace engine::test {
@@ -104,6 +105,43 @@ TEST_F(Overlays, ClipRectangleCutsTheQuad) {
     EXPECT_TRUE(Near(PixelAt(frame, 30, 20), {255, 255, 255}));
     EXPECT_TRUE(Near(PixelAt(frame, 10, 20), {0, 0, 0}));
     EXPECT_TRUE(Near(PixelAt(frame, 30, 50), {0, 0, 0}));
+}
+
+// A fade from black hides the scene: the cameras drawing to the screen under it are skipped, those
+// drawing into a texture are not, and any quad that lets the scene show keeps the screen's cameras.
+TEST_F(Overlays, OnlyAnOpaqueQuadOverTheWholeScreenSkipsTheScreensCameras) {
+    AddBox({0, 0, 0}, Color::red(), {20, 20, 1});
+    Camera& snapshot = AddCamera("Snapshot");
+    snapshot.targetTexture = std::make_shared<RenderTexture>(32, 18);
+    const Vector2 screen{kWidth, kHeight};
+    OverlayQuad clipped = Quad({0, 0}, screen, Color::black());
+    clipped.clipMin = {0, 0};
+    clipped.clipMax = {kWidth / 2, kHeight};
+    OverlayQuad picture = Quad({0, 0}, screen, Color::white());
+    picture.image = std::make_shared<Image>(1, 1);
+    OverlayQuad fadingCorner = Quad({0, 0}, screen, Color::black());
+    fadingCorner.cornerColors = {{Color::black(), Color::black(), Color{0, 0, 0, 0.5f}, Color::black()}};
+    const struct {
+        const char* what;
+        OverlayQuad quad;
+        int cameras;
+    } cases[] = {
+        {"opaque, over all", Quad({-5, -5}, screen + Vector2{5, 5}, Color::black()), 1},
+        {"nearly opaque", Quad({0, 0}, screen, Color{0, 0, 0, 0.99f}), 2},
+        {"a pixel short", Quad({0, 0}, screen - Vector2{0, 1}, Color::black()), 2},
+        {"clipped", clipped, 2},
+        {"a picture", picture, 2},
+        {"a see-through corner", fadingCorner, 2},
+    };
+    for (const auto& c : cases) {
+        FixedOverlay fade(0);
+        fade.quads.push_back(c.quad);
+        const Image frame = Frame();
+        EXPECT_EQ(renderer().stats().cameras, c.cameras) << c.what;
+        if (c.cameras == 1) {
+            EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, kHeight / 2), {0, 0, 0})) << c.what;
+        }
+    }
 }
 
 }  // namespace

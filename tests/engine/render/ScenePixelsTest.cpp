@@ -113,12 +113,15 @@ TEST_F(ScenePixels, GroundInTheShadowOfAnotherObjectGetsOnlyAmbientLight) {
     // The roof's shadow falls about 2.3 units towards +z: above the roof in the picture.
     const int shadowY = kHeight / 2 - 25, litY = kHeight / 2 + 25;
 
-    QualitySettings::SetQualityLevel(5);
-    Image frame = Frame();
-    EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, shadowY), {51, 51, 51}, 12));
-    EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, litY), {255, 255, 255}, 10));
+    // Each level's filter (one tap, 3x3, 5x5), in an order that comes back to one already used.
+    for (const int level : {5, 1, 3, 4, 2}) {
+        QualitySettings::SetQualityLevel(level);
+        const Image frame = Frame();
+        EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, shadowY), {51, 51, 51}, 12)) << "quality " << level;
+        EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, litY), {255, 255, 255}, 10)) << "quality " << level;
+    }
     QualitySettings::SetQualityLevel(0);
-    frame = Frame();
+    const Image frame = Frame();
     EXPECT_TRUE(Near(PixelAt(frame, kWidth / 2, shadowY), {255, 255, 255}, 10)) << "quality 0 draws no shadows";
 }
 

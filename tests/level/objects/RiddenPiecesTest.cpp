@@ -1,4 +1,4 @@
-// The level pieces ridden in their free rides: seesaw, falling bridge, coins and fires.
+// The level pieces ridden in their free rides: seesaw, falling bridge, coins, fires and the spinner.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "riding/torque.h"
 
 namespace {
 
@@ -78,14 +79,31 @@ TEST(FallingBridge, TheSpanFallsAFifthOfASecondAfterTheRiderPassesItsStick) {
     EXPECT_TRUE(span.useGravity);
 }
 
-TEST(Props, TheRiderCollectsTheCoinsAndSetsTheFiresGoing) {
+TEST(Props, TheRiderCollectsTheCoinsAndSetsTheFiresAndTheExhaustFlamesGoing) {
     TestRide ride("test/props", 4);
     engine::GameObject& coin = TestRide::Object("Track/Coin0/default coin");
     engine::GameObject& flame = *TestRide::Object("Track/Fire").transform()->Find("Flame0")->gameObject();
+    engine::GameObject& exhaustFlames =
+        *TestRide::Object("Bike0/Body").transform()->Find("ExhaustFlames")->gameObject();
     ASSERT_GT(ride.RunUntil([&] { return !coin.activeSelf(); }, 5.0f), 0.0f);
     EXPECT_TRUE(TestRide::Object("Track/Coin0/Sparkle").activeSelf());
     EXPECT_FALSE(flame.activeSelf());
+    EXPECT_FALSE(exhaustFlames.activeSelf());
     EXPECT_GT(ride.RunUntil([&] { return flame.activeSelf(); }, 5.0f), 0.0f);
+    EXPECT_TRUE(exhaustFlames.activeSelf());
+}
+
+TEST(Props, TheSpinnerStaysStillUntilTheRiderPassesItsZoneThenTurnsAtItsLimit) {
+    TestRide ride("test/props", 4);
+    engine::GameObject& blades = TestRide::Object("Track/Spinner/Zone/Blades");
+    auto& spin = *blades.GetComponent<game::torque>();
+    auto& body = *blades.GetComponent<engine::Rigidbody>();
+    ASSERT_GT(ride.RunUntil([&] { return spin.enabled(); }, 12.0f), 5.0f) << "held still on the way";
+    EXPECT_LT(TestRide::Object("Bike0/Body").transform()->position().x, 113.0f)
+        << "set going before the bike is under it";
+    ride.RunUntil([] { return false; }, 0.5f);
+    EXPECT_NEAR(body.angularVelocity().z, 2.5f, 0.05f);
+    EXPECT_EQ(blades.transform()->position(), Vector3(120.0f, 4.4f, 0.0f)) << "turning on its hinge";
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ protected:
     std::string common() const {
         return "--headless --data-dir '" + data.path().string() + "' --content-dir '" + content.string() + "' ";
     }
+    // The level's demo ridden to the paid results.
+    Result RideDemo(int level) const {
+        const std::string script = (content / "levels" / "demo" / DemoName(level, ".inputs")).string();
+        return RunGame(common() + "--level " + std::to_string(level) + " --inputs '" + script +
+                       "' --until complete --report -");
+    }
     testing_support::TempDir data;
     std::filesystem::path content = testing_support::RepoContent();
 };
@@ -83,25 +89,50 @@ double ThreeStarTime(int level) {
     return 0.0;
 }
 
+// How many gates a level has: the children of its file's first child.
+size_t GateCount(int level) {
+    std::ifstream in(testing_support::RepoContent() / "levels" / DemoName(level, ".json"));
+    const auto root = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    return root["children"][0]["children"].size();
+}
+
 class AutopilotDemo : public LevelRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AutopilotDemo, EarnsThreeStarsWithAFlipAndNoFailure) {
     const int level = GetParam();
-    const std::string script = (content / "levels" / "demo" / DemoName(level, ".inputs")).string();
-    const Result r = RunGame(common() + "--level " + std::to_string(level) + " --inputs '" + script +
-                             "' --until complete --report -");
+    const Result r = RideDemo(level);
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json report = ReportIn(r.output);
     ASSERT_TRUE(report.is_object()) << r.output;
     EXPECT_EQ(report["outcome"], "finished") << report.dump(2);
-    for (const auto& event : FunnelEvents(report))
+    size_t gatesPassed = 0;
+    for (const auto& event : FunnelEvents(report)) {
         EXPECT_FALSE(event.get<std::string>().starts_with("Failed_")) << event;
+        gatesPassed += event.get<std::string>().starts_with("CheckPoint_");
+    }
+    EXPECT_EQ(gatesPassed, GateCount(level)) << "a gate stands where the bike flies over it";
     EXPECT_LE(report["clock"].get<double>(), ThreeStarTime(level));
     EXPECT_EQ(report.value("stars", 0), 3);
     EXPECT_GE(report["front_flips"].get<int>() + report["back_flips"].get<int>(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutopilotDemo, ::testing::ValuesIn(AutopilotDemoLevels()),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// Past the finish of these levels the helicopter takes the bike away: by the results it hangs high
+// over the track (riding, the body is some 0.8 m up).
+class HelicopterPickUp : public LevelRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HelicopterPickUp, LiftsTheBikeOffTheTrackAfterTheFinish) {
+    const Result r = RideDemo(GetParam());
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = ReportIn(r.output);
+    ASSERT_TRUE(report.is_object()) << r.output;
+    EXPECT_EQ(report["outcome"], "finished");
+    EXPECT_GT(report["bike"]["y"].get<double>(), 3.0) << report.dump(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HelicopterPickUp, ::testing::Values(11, 31),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(LevelRun, ARideWithoutInputsIsStillRunningWhenTimeIsUp) {

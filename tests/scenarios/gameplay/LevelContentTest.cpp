@@ -48,7 +48,9 @@ const std::set<std::string> kRiderSafeTriggers = {"Checkpoint",
                                                   "SketchFab",
                                                   "tutorial",
                                                   "animatorEnabler1",
-                                                  "deadly"};
+                                                  "deadly",
+                                                  "heliTakeAway",
+                                                  "rotater"};
 
 void Visit(engine::GameObject& object, const std::function<void(engine::GameObject&)>& each) {
     each(object);

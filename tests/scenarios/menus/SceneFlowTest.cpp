@@ -62,6 +62,22 @@ TEST(LevelStart, TheLevelListStartsTheChosenLevelUnderBothNames) {
     EXPECT_EQ(MainMenu::CurrentLevel, 3);
 }
 
+// The level list of the menu holds the first levels only; the rest are reached through the garage
+// scene and its full level selection.
+TEST(LevelStart, TheMenuLeadsThroughTheGarageToEveryLevel) {
+    MenuScene menu("");
+    OpenMenu(menu);
+    menu.Tap(Screen("MainPanelRoot/MainPanel/Garage"));
+    menu.Tap(Screen("GaragePanel/Ride"));
+    menu.Tap(Screen("ModeSelection/Career"));
+    menu.Tap(Screen("LevelSelection/AllLevels"));
+    menu.Seconds(0.1);
+    ASSERT_EQ(MenuScene::ActiveScene(), "bikeselection");
+    menu.Tap("Canvas/GaragePanel/Continue");
+    menu.Seconds(2.1);
+    EXPECT_EQ(MenuScene::ActiveScene(), "Level_Selection");
+}
+
 TEST(MenuMusic, OneCopyPlaysOnFromMenuToLevelAndBackAndKeepsQuietInTheLevel) {
     MenuScene menu("");
     PlayerPrefs::SetInt("PrivacyAccepted", 1);

@@ -16,7 +16,11 @@ namespace engine::gl {
 // where depth writes are on.
 class BackgroundPass {
 public:
-    void Draw(const Camera& camera, const glm::mat4& viewProjection, RenderStats& stats);
+    // Before the camera's meshes.
+    void Clear(const Camera& camera);
+    // After its solid meshes and before its see-through ones: the sky fills only the pixels the
+    // solid meshes left, so none is shaded twice.
+    void DrawSky(const Camera& camera, const glm::mat4& viewProjection, RenderStats& stats);
 
 private:
     SkyPass sky_;

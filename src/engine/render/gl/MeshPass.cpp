@@ -1,5 +1,7 @@
 #include "engine/render/gl/MeshPass.h"
 
+#include <string>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gl/DrawState.h"
@@ -17,11 +19,17 @@ constexpr DrawState kTransparent{.depthWrite = false, .cullBack = true, .blend =
 MeshPass::MeshPass(MeshCache& meshes, GLuint instanceBuffer)
     : meshes_(meshes),
       instanceBuffer_(instanceBuffer),
-      lit_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-      depth_("shadow", shaders::kShadowVertex, shaders::kShadowFragment) {
-    lit_.Use();
-    glUniform1i(lit_.uniform("uTexture"), kTextureUnit);
-    glUniform1i(lit_.uniform("uShadowMap"), kShadowUnit);
+      depth_("shadow", shaders::kShadowVertex, shaders::kShadowFragment) {}
+
+ShaderProgram& MeshPass::LitProgram(int shadowTaps) {
+    if (const auto built = lit_.find(shadowTaps); built != lit_.end()) return built->second;
+    const std::string fragment =
+        "#version 330 core\nconst int kShadowTaps = " + std::to_string(shadowTaps) + ";\n" + shaders::kMeshFragment;
+    ShaderProgram& program = lit_.try_emplace(shadowTaps, "mesh", shaders::kMeshVertex, fragment).first->second;
+    program.Use();
+    glUniform1i(program.uniform("uTexture"), kTextureUnit);
+    glUniform1i(program.uniform("uShadowMap"), kShadowUnit);
+    return program;
 }
 
 void MeshPass::DrawOpaque(const BatchedMeshes& meshes, const SceneLighting& lighting, RenderStats& stats) {
@@ -36,19 +44,19 @@ void MeshPass::DrawTransparent(const BatchedMeshes& meshes, const SceneLighting&
 
 void MeshPass::DrawLit(const BatchedMeshes& meshes, const SceneLighting& l, RenderStats& stats) {
     if (meshes.batches.empty()) return;
-    lit_.Use();
-    glUniformMatrix4fv(lit_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(l.viewProjection));
-    glUniformMatrix4fv(lit_.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(l.lightViewProjection));
-    glUniform3fv(lit_.uniform("uCamera"), 1, glm::value_ptr(l.camera));
-    glUniform3fv(lit_.uniform("uToLight"), 1, glm::value_ptr(l.toLight));
-    glUniform3fv(lit_.uniform("uLightColor"), 1, glm::value_ptr(l.lightColor));
-    glUniform3fv(lit_.uniform("uAmbient"), 1, glm::value_ptr(l.ambient));
-    glUniform1i(lit_.uniform("uShadowFilter"), l.shadowMap ? l.shadowFilter : 0);
-    glUniform1f(lit_.uniform("uShadowTexel"), l.shadowTexel);
-    glUniform1f(lit_.uniform("uShadowStrength"), l.shadowStrength);
-    glUniform1i(lit_.uniform("uFog"), l.fog ? 1 : 0);
-    glUniform3fv(lit_.uniform("uFogColor"), 1, glm::value_ptr(l.fogColor));
-    glUniform2fv(lit_.uniform("uFogRange"), 1, glm::value_ptr(l.fogRange));
+    ShaderProgram& lit = LitProgram(l.shadowMap ? l.shadowFilter : 0);
+    lit.Use();
+    glUniformMatrix4fv(lit.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(l.viewProjection));
+    glUniformMatrix4fv(lit.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(l.lightViewProjection));
+    glUniform3fv(lit.uniform("uCamera"), 1, glm::value_ptr(l.camera));
+    glUniform3fv(lit.uniform("uToLight"), 1, glm::value_ptr(l.toLight));
+    glUniform3fv(lit.uniform("uLightColor"), 1, glm::value_ptr(l.lightColor));
+    glUniform3fv(lit.uniform("uAmbient"), 1, glm::value_ptr(l.ambient));
+    glUniform1f(lit.uniform("uShadowTexel"), l.shadowTexel);
+    glUniform1f(lit.uniform("uShadowStrength"), l.shadowStrength);
+    glUniform1i(lit.uniform("uFog"), l.fog ? 1 : 0);
+    glUniform3fv(lit.uniform("uFogColor"), 1, glm::value_ptr(l.fogColor));
+    glUniform2fv(lit.uniform("uFogRange"), 1, glm::value_ptr(l.fogRange));
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, l.shadowMap);
     Submit(meshes, true, stats);

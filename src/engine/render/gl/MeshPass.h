@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/RenderStats.h"
@@ -39,11 +41,13 @@ public:
 
 private:
     void DrawLit(const BatchedMeshes& meshes, const SceneLighting& lighting, RenderStats& stats);
+    // The lit program for this shadow filter (0: no shadows), built when first needed.
+    ShaderProgram& LitProgram(int shadowTaps);
     void Submit(const BatchedMeshes& meshes, bool bindTextures, RenderStats& stats);
 
     MeshCache& meshes_;
     GLuint instanceBuffer_;
-    ShaderProgram lit_;
+    std::map<int, ShaderProgram> lit_;
     ShaderProgram depth_;
 };
 

@@ -12,6 +12,17 @@ namespace engine::gl {
 namespace {
 // Flat on the picture, over everything drawn before, in the order given.
 constexpr DrawState kOverScene{.depthTest = false, .blend = true};
+
+bool Opaque(const OverlayQuad& q) {
+    if (q.image) return false;  // a picture may have see-through pixels
+    if (!q.cornerColors) return q.color.a >= 1.0f;
+    return std::all_of(q.cornerColors->begin(), q.cornerColors->end(), [](const Color& c) { return c.a >= 1.0f; });
+}
+
+bool Covers(const OverlayQuad& q, Vector2 screen) {
+    const bool clipped = !(q.clipMin == q.clipMax);
+    return !clipped && Opaque(q) && q.min.x <= 0 && q.min.y <= 0 && q.max.x >= screen.x && q.max.y >= screen.y;
+}
 }  // namespace
 
 OverlayPass::OverlayPass(TextureCache& textures)
@@ -51,26 +62,33 @@ void OverlayPass::Append(const OverlayQuad& q) {
     runs_.back().count += 6;
 }
 
-void OverlayPass::Draw(int width, int height, RenderStats& stats) {
+void OverlayPass::Build(int width, int height, RenderStats& stats) {
     std::vector<ScreenOverlay*> overlays = ScreenOverlay::All();
     std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
         return a->overlayOrder() < b->overlayOrder();
     });
     vertexData_.clear();
     runs_.clear();
+    coversTheScreen_ = false;
     textures_.BeginFrame();
-    const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
+    screen_ = Vector2{static_cast<float>(width), static_cast<float>(height)};
     for (ScreenOverlay* overlay : overlays) {
         list_.Clear();
-        overlay->BuildOverlay(list_, screen);
-        for (const OverlayQuad& quad : list_.quads()) Append(quad);
+        overlay->BuildOverlay(list_, screen_);
+        for (const OverlayQuad& quad : list_.quads()) {
+            Append(quad);
+            coversTheScreen_ = coversTheScreen_ || Covers(quad, screen_);
+        }
         stats.overlayQuads += static_cast<int>(list_.quads().size());
     }
     textures_.PruneOverlays();
-    if (runs_.empty()) return;
+}
 
+void OverlayPass::Draw(RenderStats& stats) {
+    if (runs_.empty()) return;
+    const auto height = static_cast<GLint>(screen_.y);
     program_.Use();
-    glUniform2f(program_.uniform("uScreen"), screen.x, screen.y);
+    glUniform2f(program_.uniform("uScreen"), screen_.x, screen_.y);
     glBindVertexArray(vertexArray_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexData_.size() * sizeof(Vertex)), vertexData_.data(),

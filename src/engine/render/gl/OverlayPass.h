@@ -14,7 +14,13 @@ namespace engine::gl {
 class OverlayPass {
 public:
     explicit OverlayPass(TextureCache& textures);
-    void Draw(int width, int height, RenderStats& stats);
+    // Gathers this frame's quads for a screen of this size.
+    void Build(int width, int height, RenderStats& stats);
+    // Whether one of them paints every pixel of the screen opaquely (a fade from black), so nothing
+    // drawn under it shows.
+    bool coversTheScreen() const { return coversTheScreen_; }
+    // Draws the quads gathered last.
+    void Draw(RenderStats& stats);
 
 private:
     struct Vertex {
@@ -37,6 +43,8 @@ private:
     OverlayDrawList list_;
     std::vector<Vertex> vertexData_;
     std::vector<Run> runs_;
+    Vector2 screen_;
+    bool coversTheScreen_ = false;
 };
 
 }  // namespace engine::gl

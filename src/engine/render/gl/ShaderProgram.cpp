@@ -1,6 +1,7 @@
 #include "engine/render/gl/ShaderProgram.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace engine::gl {
@@ -36,24 +37,30 @@ GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
-    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
+ShaderProgram::ShaderProgram(std::string name, std::string vertexSource, std::string fragmentSource)
+    : name_(std::move(name)), vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {}
+
+GLuint ShaderProgram::program() {
+    if (program_) return program_.get();
+    const GLuint vertex = Compile(name_, GL_VERTEX_SHADER, vertexSource_);
     GLuint fragment = 0;
     try {
-        fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+        fragment = Compile(name_, GL_FRAGMENT_SHADER, fragmentSource_);
     } catch (...) {
         glDeleteShader(vertex);
         throw;
     }
-    program_ = Program(glCreateProgram());
-    glAttachShader(program_.get(), vertex);
-    glAttachShader(program_.get(), fragment);
-    glLinkProgram(program_.get());
+    Program linked(glCreateProgram());
+    glAttachShader(linked.get(), vertex);
+    glAttachShader(linked.get(), fragment);
+    glLinkProgram(linked.get());
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = 0;
-    glGetProgramiv(program_.get(), GL_LINK_STATUS, &ok);
-    if (!ok) throw std::runtime_error(std::string(name) + " program: " + InfoLog(program_.get(), true));
+    glGetProgramiv(linked.get(), GL_LINK_STATUS, &ok);
+    if (!ok) throw std::runtime_error(name_ + " program: " + InfoLog(linked.get(), true));
+    program_ = std::move(linked);
+    return program_.get();
 }
 
 }  // namespace engine::gl

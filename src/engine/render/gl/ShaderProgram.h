@@ -7,16 +7,22 @@
 
 namespace engine::gl {
 
-// A linked vertex + fragment program. Throws std::runtime_error with the
-// compiler's log when a stage does not compile or link.
+// A vertex + fragment program, compiled and linked when first used, so a frame that needs none of
+// a pass's programs spends no time on them. Throws std::runtime_error with the compiler's log when
+// a stage does not compile or link.
 class ShaderProgram {
 public:
-    ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    ShaderProgram(std::string name, std::string vertexSource, std::string fragmentSource);
 
-    void Use() const { glUseProgram(program_.get()); }
-    GLint uniform(const char* name) const { return glGetUniformLocation(program_.get(), name); }
+    void Use() { glUseProgram(program()); }
+    GLint uniform(const char* name) { return glGetUniformLocation(program(), name); }
 
 private:
+    GLuint program();
+
+    std::string name_;
+    std::string vertexSource_;
+    std::string fragmentSource_;
     Program program_;
 };
 

@@ -35,7 +35,9 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+// Compiled once per shadow filter: the program puts the version line and `const int kShadowTaps = N;`
+// (0: no shadows, else taps per side) before it, so the filter's loops unroll.
+inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -44,7 +46,6 @@ in vec4 vLightClip;
 flat in vec2 vFlags;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowFilter;  // 0: no shadows, else taps per side
 uniform float uShadowTexel;
 uniform float uShadowStrength;
 uniform vec3 uToLight;
@@ -57,17 +58,27 @@ uniform vec2 uFogRange;
 out vec4 fragColor;
 
 float Shadow(vec3 normal) {
-    if (uShadowFilter == 0 || vFlags.y < 0.5) return 1.0;
+    if (kShadowTaps == 0 || vFlags.y < 0.5) return 1.0;
     vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float slope = 1.0 - max(dot(normal, uToLight), 0.0);
     p.z -= uShadowTexel * (1.5 + 3.0 * slope);
-    int half_ = uShadowFilter / 2;
+    // The average of a grid of filtered taps one texel apart weighs the texels it covers 1 - f, 1, ..., 1, f
+    // per side (f: the position between texels); filtered taps between texel pairs give the same sum with
+    // about a quarter of the taps.
+    vec2 texels = p.xy / uShadowTexel - 0.5;
+    vec2 first = floor(texels) - float(kShadowTaps / 2);
+    vec2 f = texels - floor(texels);
     float lit = 0.0;
-    for (int y = -half_; y <= half_; ++y)
-        for (int x = -half_; x <= half_; ++x)
-            lit += texture(uShadowMap, p + vec3(vec2(x, y) * uShadowTexel, 0.0));
-    return lit / float(uShadowFilter * uShadowFilter);
+    for (int y = 0; y <= kShadowTaps; y += 2) {
+        vec2 wy = vec2(y == 0 ? 1.0 - f.y : 1.0, y + 1 == kShadowTaps ? f.y : 1.0);
+        for (int x = 0; x <= kShadowTaps; x += 2) {
+            vec2 wx = vec2(x == 0 ? 1.0 - f.x : 1.0, x + 1 == kShadowTaps ? f.x : 1.0);
+            vec2 at = first + vec2(x, y) + 0.5 + vec2(wx.y / (wx.x + wx.y), wy.y / (wy.x + wy.y));
+            lit += (wx.x + wx.y) * (wy.x + wy.y) * texture(uShadowMap, vec3(at * uShadowTexel, p.z));
+        }
+    }
+    return lit / float(kShadowTaps * kShadowTaps);
 }
 
 void main() {
@@ -99,31 +110,37 @@ inline constexpr const char* kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-// One triangle covering the screen; the colour comes from the view ray's height.
+// One triangle covering the screen; the colour comes from the view ray's height. The ray's near and
+// far points are linear in screen space before the division, so the vertices' values interpolate exactly.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
 out vec2 vNdc;
+noperspective out vec4 vNear;
+noperspective out vec4 vFar;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vNdc = p;
+    vNear = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
 in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+noperspective in vec4 vNear;
+noperspective in vec4 vFar;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform int uOrthographic;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     // An orthographic view looks one way everywhere: spread the gradient over the screen instead.
     float h = uOrthographic != 0 ? vNdc.y * 0.5 : dir.y;
-    vec3 color = h >= 0.0 ? mix(uHorizon, uTop, pow(h, 0.6)) : mix(uHorizon, uBottom, pow(-h, 0.4));
+    bool above = h >= 0.0;
+    vec3 color = mix(uHorizon, above ? uTop : uBottom, pow(abs(h), above ? 0.6 : 0.4));
     fragColor = vec4(color, 1.0);
 }
 )";

@@ -8,8 +8,8 @@
 namespace engine::gl {
 
 namespace {
-// Behind everything: it neither tests nor leaves depth.
-constexpr DrawState kBehindAll{.depthTest = false, .depthWrite = false};
+// At the far plane, behind everything drawn before it; it leaves no depth.
+constexpr DrawState kBehindAll{.depthWrite = false};
 }  // namespace
 
 SkyPass::SkyPass() : program_("sky", shaders::kSkyVertex, shaders::kSkyFragment), empty_(MakeVertexArray()) {}

@@ -8,7 +8,7 @@
 
 namespace engine::gl {
 
-// The sky gradient behind everything, drawn as one screen-covering triangle.
+// The sky gradient behind everything, drawn as one screen-covering triangle at the far plane.
 class SkyPass {
 public:
     SkyPass();
