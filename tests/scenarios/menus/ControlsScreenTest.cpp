@@ -8,7 +8,6 @@
 
 #include "MenuScene.h"
 #include "engine/core/Application.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputBindings.h"
 #include "engine/ui/MenuNavigation.h"

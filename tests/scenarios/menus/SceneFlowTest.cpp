@@ -66,7 +66,7 @@ TEST(LevelStart, TheLevelListStartsTheChosenLevelUnderBothNames) {
 // scene and its full level selection.
 TEST(LevelStart, TheMenuLeadsThroughTheGarageToEveryLevel) {
     MenuScene menu("");
-    OpenMenu(menu);
+    menu.OpenMainPanel();
     menu.Tap(Screen("MainPanelRoot/MainPanel/Garage"));
     menu.Tap(Screen("GaragePanel/Ride"));
     menu.Tap(Screen("ModeSelection/Career"));
