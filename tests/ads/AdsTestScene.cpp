@@ -92,4 +92,10 @@ std::vector<Visible> VisibleBanners() {
     return out;
 }
 
+std::optional<engine::sdk::AdNetwork::FullScreenState> ShownAd() {
+    return engine::sdk::AdNetwork::Current()->fullScreen();
+}
+
+void CloseShownAd() { engine::sdk::AdNetwork::Current()->CloseFullScreen(); }
+
 }  // namespace ads_testing

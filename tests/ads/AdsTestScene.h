@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/MediationHandler.h"
+#include "engine/sdk/AdNetwork.h"
 #include "support/LogCapture.h"
 #include "support/SdkTestApp.h"
 
@@ -65,5 +67,9 @@ struct Visible {
 };
 void PrintTo(const Visible& v, std::ostream* out);
 std::vector<Visible> VisibleBanners();
+
+// The full-screen ad the network shows now, if any; and closing it as the player would.
+std::optional<engine::sdk::AdNetwork::FullScreenState> ShownAd();
+void CloseShownAd();
 
 }  // namespace ads_testing

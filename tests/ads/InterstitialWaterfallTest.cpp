@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "AdsTestScene.h"
-#include "engine/sdk/AdNetwork.h"
 
 using ads_testing::AdsScene;
+using ads_testing::CloseShownAd;
 using ads_testing::Failing;
+using ads_testing::ShownAd;
 using game::AdLoadingStatus;
 using game::AdmobAdsManager;
 using game::MediationHandler;
@@ -18,10 +19,6 @@ std::vector<bool> InterstitialFlags() {
             AdmobAdsManager::Interstitial_Low};
 }
 const std::vector<bool> kAtHigh{true, false, false};
-
-std::optional<engine::sdk::AdNetwork::FullScreenState> Shown() {
-    return engine::sdk::AdNetwork::Current()->fullScreen();
-}
 
 }  // namespace
 
@@ -61,10 +58,10 @@ TEST(InterstitialWaterfall, AHighTierAdShowsAndClosesBackToAFreshHighObject) {
 
     scene.manager->ShowInterstitial();
     scene.Settle();
-    ASSERT_TRUE(Shown());
-    EXPECT_EQ(Shown()->adId, highId);
+    ASSERT_TRUE(ShownAd());
+    EXPECT_EQ(ShownAd()->adId, highId);
     EXPECT_EQ(MediationHandler::iAdStatus, AdLoadingStatus::NotLoaded);
-    engine::sdk::AdNetwork::Current()->CloseFullScreen();
+    CloseShownAd();
     scene.Settle();
     EXPECT_NE(scene.manager->interstitial->id(), highId);
     EXPECT_FALSE(scene.manager->IsInterstitialAdReady()) << "nothing is loaded until the game asks";
@@ -83,11 +80,11 @@ TEST(InterstitialWaterfall, AMediumTierAdShowsAndItsCloseReturnsTheFlagsToHigh) 
 
     scene.manager->ShowInterstitial();
     scene.Settle();
-    ASSERT_TRUE(Shown());
-    EXPECT_EQ(Shown()->adId, mediumId);
+    ASSERT_TRUE(ShownAd());
+    EXPECT_EQ(ShownAd()->adId, mediumId);
     EXPECT_TRUE(scene.log.Contains("QZ >> Admob:iad:ShowCall_M_Ecmp"));
     EXPECT_TRUE(scene.log.Contains("QZ >> Admob:iad:WillDisplay_M_Ecpm"));
-    engine::sdk::AdNetwork::Current()->CloseFullScreen();
+    CloseShownAd();
     scene.Settle();
     EXPECT_EQ(InterstitialFlags(), kAtHigh);
     EXPECT_NE(scene.manager->interstitial2->id(), mediumId);
@@ -155,7 +152,7 @@ TEST(InterstitialWaterfall, OfflineTheShowCallIsLoggedButNotSentAndNothingShows)
     EXPECT_TRUE(scene.log.Contains("QZ >> Admob:iad:ShowCall:Offline"));
     EXPECT_TRUE(scene.log.Contains("QZ >> Admob_iad_ShowCall_Offline"));
     EXPECT_TRUE(scene.NewEvents().empty());
-    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(ShownAd());
 }
 
 TEST(InterstitialWaterfall, AShowWithNothingLoadedShowsNothingAndLoadsNothing) {
@@ -163,6 +160,6 @@ TEST(InterstitialWaterfall, AShowWithNothingLoadedShowsNothingAndLoadsNothing) {
     scene.Start();
     scene.manager->ShowInterstitial();
     scene.Settle();
-    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(ShownAd());
     EXPECT_EQ(scene.Requests("iad").size(), 3u);
 }

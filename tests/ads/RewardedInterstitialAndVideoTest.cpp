@@ -2,18 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "AdsTestScene.h"
-#include "engine/sdk/AdNetwork.h"
 
 using ads_testing::AdsScene;
+using ads_testing::CloseShownAd;
 using ads_testing::Failing;
 using game::AdLoadingStatus;
 using game::AdmobAdsManager;
 using game::MediationHandler;
 using testing::ElementsAre;
-
-namespace {
-void CloseShownAd() { engine::sdk::AdNetwork::Current()->CloseFullScreen(); }
-}  // namespace
 
 class RewardedInterstitial : public testing::Test {
 protected:

@@ -5,10 +5,11 @@
 
 #include "AdsTestScene.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/sdk/AdNetwork.h"
 
 using ads_testing::AdsScene;
+using ads_testing::CloseShownAd;
 using ads_testing::Failing;
+using ads_testing::ShownAd;
 using game::AdLoadingStatus;
 using game::AdmobAdsManager;
 using game::MediationHandler;
@@ -20,8 +21,6 @@ std::vector<bool> RewardedFlags() {
     return {AdmobAdsManager::RewardVideo_High_ECPM, AdmobAdsManager::RewardVideo_Medium_Ecpm,
             AdmobAdsManager::RewardVideo_Low_Ecpm};
 }
-
-void CloseShownAd() { engine::sdk::AdNetwork::Current()->CloseFullScreen(); }
 
 // Counts rewards, and whether each came on the main thread.
 struct RewardCounter {
@@ -110,7 +109,7 @@ TEST(RewardedVideo, AShowWithNothingLoadedKeepsTheCallbackShowsNothingAndLoadsNo
     RewardCounter counter;
     scene.manager->ShowRewardedVideo(counter.callback());
     scene.Settle();
-    EXPECT_FALSE(engine::sdk::AdNetwork::Current()->fullScreen());
+    EXPECT_FALSE(ShownAd());
     EXPECT_EQ(scene.Requests("rad").size(), 3u);
     EXPECT_TRUE(AdmobAdsManager::NotifyReward.get());
     EXPECT_EQ(counter.rewards, 0);

@@ -5,16 +5,16 @@
 #include "cameras/orbit/BikeRotationScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
-#include "support/MenuScene.h"
+#include "support/PointerScene.h"
 
 namespace {
 
 using engine::GameObject;
-using testing_support::MenuScene;
+using testing_support::PointerScene;
 
 // A drag-to-orbit view of an object, over a light scene.
-struct OrbitView : MenuScene {
-    OrbitView() : MenuScene("Level_Selection") {
+struct OrbitView : PointerScene {
+    OrbitView() : PointerScene("Level_Selection") {
         GameObject* target = GameObject::Create("Orbited");
         GameObject* camera = GameObject::Create("OrbitView");
         view = camera->AddComponent<game::BikeRotationScript>();

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/math/Mathf.h"
-#include "support/MenuScene.h"
+#include "support/PointerScene.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-using testing_support::MenuScene;
+using testing_support::PointerScene;
 
 struct ClampCase {
     float angle, min, max, expected;
@@ -35,8 +35,8 @@ TEST(ClampAngle, WrapsOneTurnThenHoldsTheLimits) {
 }
 
 // The garage's drag source and its orbit camera, as the garage scene wires them.
-struct GarageOrbit : MenuScene {
-    GarageOrbit() : MenuScene("bikeselection") {
+struct GarageOrbit : PointerScene {
+    GarageOrbit() : PointerScene("bikeselection") {
         touch = engine::FindObjectOfType<game::TouchController>();
         camera = engine::FindObjectOfType<game::HangarCamera>();
     }

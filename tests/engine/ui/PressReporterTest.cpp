@@ -1,3 +1,5 @@
+#include "UiFixture.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -11,13 +13,7 @@
 
 namespace {
 
-void Pointer(engine::InputEvent::Type type, int pointer, float x, float y) {
-    engine::InputEvent e;
-    e.type = type;
-    e.pointer = pointer;
-    e.position = {x, y};
-    engine::InputEvents::Push(e);
-}
+using uitest::PushPointer;
 
 // The showcase HUD says which pointer holds which button, two at once.
 TEST(ShowcaseHud, TellsWhichPointerPressedEachButton) {
@@ -29,13 +25,13 @@ TEST(ShowcaseHud, TellsWhichPointerPressedEachButton) {
     app->RunFrames(2);
     const auto* label = engine::GameObject::Find("Hud/Pressed")->GetComponent<engine::Text>();
 
-    Pointer(engine::InputEvent::Type::PointerDown, 1, 1175, 615);  // throttle, bottom right
+    PushPointer(engine::InputEvent::Type::PointerDown, 1, 1175, 615);  // throttle, bottom right
     app->RunFrames(2);
     EXPECT_EQ(label->text, "Throttle pressed by touch 1");
-    Pointer(engine::InputEvent::Type::PointerDown, 0, 100, 600);  // lean, bottom left, by mouse
+    PushPointer(engine::InputEvent::Type::PointerDown, 0, 100, 600);  // lean, bottom left, by mouse
     app->RunFrames(2);
     EXPECT_EQ(label->text, "Lean pressed by mouse");
-    Pointer(engine::InputEvent::Type::PointerUp, 1, 1175, 615);
+    PushPointer(engine::InputEvent::Type::PointerUp, 1, 1175, 615);
     app->RunFrames(2);
     EXPECT_EQ(label->text, "Throttle released by touch 1") << "the other finger's press did not end this one";
 }

@@ -19,6 +19,15 @@
 
 namespace uitest {
 
+// A pointer event in window pixels, origin top left, as the window sends it.
+inline void PushPointer(engine::InputEvent::Type type, int pointer, float x, float y) {
+    engine::InputEvent e;
+    e.type = type;
+    e.pointer = pointer;
+    e.position = {x, y};
+    engine::InputEvents::Push(e);
+}
+
 // A headless application with a content folder of its own, a 1280x720 screen
 // and helpers to build UI in code and to drive pointers as the window would.
 class UiTest : public testing::Test {
@@ -62,17 +71,9 @@ protected:
         return object;
     }
 
-    // Pointer events in window pixels, origin top left, as the window sends them.
-    void Pointer(engine::InputEvent::Type type, int pointer, float x, float y) {
-        engine::InputEvent e;
-        e.type = type;
-        e.pointer = pointer;
-        e.position = {x, y};
-        engine::InputEvents::Push(e);
-    }
-    void Down(int pointer, float x, float y) { Pointer(engine::InputEvent::Type::PointerDown, pointer, x, y); }
-    void Move(int pointer, float x, float y) { Pointer(engine::InputEvent::Type::PointerMove, pointer, x, y); }
-    void Up(int pointer, float x, float y) { Pointer(engine::InputEvent::Type::PointerUp, pointer, x, y); }
+    void Down(int pointer, float x, float y) { PushPointer(engine::InputEvent::Type::PointerDown, pointer, x, y); }
+    void Move(int pointer, float x, float y) { PushPointer(engine::InputEvent::Type::PointerMove, pointer, x, y); }
+    void Up(int pointer, float x, float y) { PushPointer(engine::InputEvent::Type::PointerUp, pointer, x, y); }
     void Frame() { app_.Step(1.0 / 60.0); }
 
     testing_support::TempDir dir_;

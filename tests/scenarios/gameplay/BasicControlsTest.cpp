@@ -17,8 +17,7 @@ namespace {
 using engine::Time;
 using game::Motorcycle_Controller;
 using level_test::GameplayScene;
-using tutorials_test::Describe;
-using tutorials_test::Observe;
+using tutorials_test::ExpectLesson;
 using tutorials_test::RunTo;
 
 // The shipped demo's presses: one for each of the four lesson zones.
@@ -51,9 +50,7 @@ TEST(BasicControls, EachZoneStopsTheRideUntilItsOneControlIsPressed) {
     scene.Play(kLessonPresses);
     for (const Moment& m : moments) {
         RunTo(scene, m.at);
-        const tutorials_test::LessonState seen = Observe(scene.manager());
-        EXPECT_EQ(seen.timeScale, m.timeScale) << "at " << m.at << ": " << Describe(seen);
-        EXPECT_EQ(seen.open, m.open) << "at " << m.at << ": " << Describe(seen);
+        ExpectLesson(scene.manager(), m.at, m.timeScale, m.open);
         EXPECT_EQ(GameplayScene::Shown(kScreen), *m.text != '\0') << "at " << m.at;
         if (*m.text) {
             EXPECT_EQ(GameplayScene::TextOf(kText), m.text) << "at " << m.at;

@@ -21,8 +21,7 @@ using engine::GameObject;
 using engine::PlayerPrefs;
 using game::Motorcycle_Controller;
 using level_test::GameplayScene;
-using tutorials_test::Describe;
-using tutorials_test::Observe;
+using tutorials_test::ExpectLesson;
 
 // Runs until `seconds` after the start of the script just played.
 void RunTo(GameplayScene& scene, double scriptStart, double seconds) {
@@ -62,9 +61,7 @@ TEST(BrakeLesson, OnlyTheBrakeMovesTheRideWhileTheLessonWaits) {
     scene.Play("0.3 throttle down\n2.1 brake down\n2.3 brake up\n");
     for (const Moment& m : moments) {
         RunTo(scene, start, m.at);
-        const tutorials_test::LessonState seen = Observe(scene.manager());
-        EXPECT_EQ(seen.timeScale, m.timeScale) << "at " << m.at << ": " << Describe(seen);
-        EXPECT_EQ(seen.open, m.open) << "at " << m.at << ": " << Describe(seen);
+        ExpectLesson(scene.manager(), m.at, m.timeScale, m.open);
         EXPECT_EQ(GameplayScene::Shown(kOverlay), m.overlay) << "at " << m.at;
     }
     EXPECT_TRUE(game::BrakeTutorialEnable::isBrakeTutorialEnable);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "level/GameManager.h"
+#include "support/SceneLookup.h"
 #include "support/TestApp.h"
 
 namespace level_test {
@@ -18,15 +19,16 @@ public:
     void Load();
     void Frames(int count) { app->RunFrames(count); }
     // Plays an input script whose times count from now.
-    void Play(const std::string& script);
-    static void PlayIn(engine::Application& app, const std::string& script);
+    void Play(const std::string& script) { testing_support::PlayScript(*app, script); }
     // One frame in which the key goes down (and the next, in which it comes up).
     void PressKey(const std::string& key) { PressKeyIn(*app, key); }
-    static void PressKeyIn(engine::Application& app, const std::string& key);
+    static void PressKeyIn(engine::Application& app, const std::string& key) {
+        testing_support::PressKeyByScript(app, key);
+    }
     // The scene object at a path from the roots, or null.
-    static engine::GameObject* Object(const std::string& path);
-    static bool Shown(const std::string& path);
-    static std::string TextOf(const std::string& path);
+    static engine::GameObject* Object(const std::string& path) { return engine::GameObject::Find(path); }
+    static bool Shown(const std::string& path) { return testing_support::IsShown(path); }
+    static std::string TextOf(const std::string& path) { return testing_support::TextAt(path); }
 
     game::GameManager& manager() const { return *game::GameManager::instance.get(); }
 

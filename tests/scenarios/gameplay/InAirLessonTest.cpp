@@ -15,8 +15,7 @@ namespace {
 using engine::PlayerPrefs;
 using engine::Time;
 using level_test::GameplayScene;
-using tutorials_test::Describe;
-using tutorials_test::Observe;
+using tutorials_test::ExpectLesson;
 using tutorials_test::RunTo;
 
 const char* const kLeanBack = "Panels/Training/LeanBack";
@@ -43,9 +42,7 @@ TEST(InAirLesson, LeanBackUntilTheBackFlipThenForwardUntilTheFrontFlip) {
     scene.Play("0.5 throttle down\n11.0 left down\n11.2 left up\n11.4 left down\n13.2 right down\n14.9 right up\n");
     for (const Moment& m : moments) {
         RunTo(scene, m.at);
-        const tutorials_test::LessonState seen = Observe(scene.manager());
-        EXPECT_EQ(seen.timeScale, m.timeScale) << "at " << m.at << ": " << Describe(seen);
-        EXPECT_EQ(seen.open, m.open) << "at " << m.at << ": " << Describe(seen);
+        ExpectLesson(scene.manager(), m.at, m.timeScale, m.open);
         EXPECT_EQ(GameplayScene::Shown(kLeanBack), m.leanBack) << "at " << m.at;
         EXPECT_EQ(GameplayScene::Shown(kLeanForward), m.leanForward) << "at " << m.at;
     }

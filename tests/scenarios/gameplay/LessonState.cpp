@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -36,6 +38,12 @@ std::string Describe(const LessonState& state) {
     std::string text = "time scale " + std::to_string(state.timeScale) + ", open:";
     for (const std::string& name : state.open) text += " " + name;
     return text;
+}
+
+void ExpectLesson(const game::GameManager& run, double at, float timeScale, const std::set<std::string>& open) {
+    const LessonState seen = Observe(run);
+    EXPECT_EQ(seen.timeScale, timeScale) << "at " << at << ": " << Describe(seen);
+    EXPECT_EQ(seen.open, open) << "at " << at << ": " << Describe(seen);
 }
 
 void RunTo(level_test::GameplayScene& scene, float seconds) {

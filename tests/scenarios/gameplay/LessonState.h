@@ -18,6 +18,9 @@ struct LessonState {
 LessonState Observe(const game::GameManager& run);
 std::string Describe(const LessonState& state);
 
+// Expects the run, at script time `at`, to show this time scale and these open controls.
+void ExpectLesson(const game::GameManager& run, double at, float timeScale, const std::set<std::string>& open);
+
 // Steps the scene's frames until its running time reaches `seconds`.
 void RunTo(level_test::GameplayScene& scene, float seconds);
 

@@ -16,7 +16,7 @@ namespace {
 using engine::PlayerPrefs;
 using engine::Time;
 using level_test::GameplayScene;
-using tutorials_test::Describe;
+using tutorials_test::ExpectLesson;
 using tutorials_test::Observe;
 using tutorials_test::RunTo;
 
@@ -44,9 +44,7 @@ TEST(RaceLesson, TheRideGoesOnlyWhileTheThrottleIsHeldUntilTheLessonEnds) {
     scene.Play("4.4 throttle down\n6.5 throttle up\n6.7 throttle down\n7.5 throttle up\n7.8 throttle down\n");
     for (const Moment& m : moments) {
         RunTo(scene, m.at);
-        const tutorials_test::LessonState seen = Observe(scene.manager());
-        EXPECT_EQ(seen.timeScale, m.timeScale) << "at " << m.at << ": " << Describe(seen);
-        EXPECT_EQ(seen.open, m.open) << "at " << m.at << ": " << Describe(seen);
+        ExpectLesson(scene.manager(), m.at, m.timeScale, m.open);
         EXPECT_EQ(GameplayScene::Shown(kOverlay), m.overlay) << "at " << m.at;
         EXPECT_EQ(GameplayScene::Shown(kHint), m.hints) << "at " << m.at;
     }

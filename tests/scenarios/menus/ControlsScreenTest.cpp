@@ -8,7 +8,6 @@
 
 #include "MenuScene.h"
 #include "engine/core/Application.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputBindings.h"
 #include "engine/ui/MenuNavigation.h"
@@ -34,9 +33,7 @@ struct Place {
 const Place kPlaces[] = {
     {"menu", Screen("ControlsPanel"),
      [](MenuScene& menu) {
-         engine::PlayerPrefs::SetInt("weeklyReward", 1);
-         menu.Load("MainMenu");
-         menu.Seconds(4.2);
+         menu.OpenMainPanel();
          menu.Tap(Screen("MainPanelRoot/MainPanel/Controls"));
      },
      [] { return MenuScene::Shown(Screen("MainPanelRoot/MainPanel")) && !MenuScene::Shown(Screen("QuitPanel")); }},

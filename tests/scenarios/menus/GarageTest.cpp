@@ -9,18 +9,18 @@
 #include "menus/garage/BikeOwnership.h"
 #include "menus/garage/bike_Selection.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "support/MenuScene.h"
+#include "support/PointerScene.h"
 
 namespace {
 
 using engine::PlayerPrefs;
 using game::bike_Selection;
-using testing_support::MenuScene;
+using testing_support::PointerScene;
 
 constexpr const char* kPanel = "Canvas/GaragePanel/";
 
-struct Garage : MenuScene {
-    Garage() : MenuScene("bikeselection") {}
+struct Garage : PointerScene {
+    Garage() : PointerScene("bikeselection") {}
     bike_Selection& garage() const { return *engine::FindObjectOfType<bike_Selection>(); }
     // The shown bike after the frame that follows a change.
     void ShowBike(int bike) {

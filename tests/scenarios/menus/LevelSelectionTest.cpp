@@ -16,21 +16,21 @@
 #include "menus/MainMenu.h"
 #include "menus/levelselect/Level_Selection.h"
 #include "support/Layout.h"
-#include "support/MenuScene.h"
+#include "support/PointerScene.h"
 
 namespace {
 
 using engine::PlayerPrefs;
 using game::Level_Selection;
-using testing_support::MenuScene;
 using testing_support::Overlap;
+using testing_support::PointerScene;
 using testing_support::RectOf;
 
 std::string Button(int level) { return "Canvas/Levels/Level" + std::to_string(level); }
 
 // The scene as a player opens it with this much progress saved.
-struct LevelScreen : MenuScene {
-    explicit LevelScreen(int unlockstatus = 0) : MenuScene("Level_Selection") {
+struct LevelScreen : PointerScene {
+    explicit LevelScreen(int unlockstatus = 0) : PointerScene("Level_Selection") {
         Level_Selection::levelindex = 1;
         app->scenes().LoadNow("GamePlayScene");
         levelCount = engine::FindObjectOfType<game::GameManager>()->LevelCount();

@@ -18,17 +18,9 @@ using game::MainMenu;
 using menus_test::MenuScene;
 using menus_test::Screen;
 
-// The menu of a returning player once its start-up timeline has run and the main panel shows
-// (the first visit's daily reward would cover it).
-void OpenMenu(MenuScene& menu) {
-    PlayerPrefs::SetInt("weeklyReward", 1);
-    menu.Load("MainMenu");
-    menu.Seconds(4.2);
-}
-
 class Menu : public ::testing::Test {
 protected:
-    Menu() : menu("") { OpenMenu(menu); }
+    Menu() : menu("") { menu.OpenMainPanel(); }
     MainMenu& controller() { return *MainMenu::Instance.get(); }
     MenuScene menu;
 };
@@ -117,7 +109,7 @@ TEST(MenuButtons, EachNameDoesItsAction) {
     for (const Action& action : table) {
         SCOPED_TRACE(action.name);
         MenuScene fresh("");
-        OpenMenu(fresh);
+        fresh.OpenMainPanel();
         action.before();
         MainMenu::Instance.get()->buttonsargs(action.name);
         fresh.Seconds(0.1);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "MenuScene.h"
-#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
@@ -25,9 +24,7 @@ bool OnScreen(const engine::Rect& r) {
 
 TEST(MenuLayout, TheBalanceAndTheMainPanelsButtonsAreOnTheScreenAndClearOfTheHouseAd) {
     MenuScene menu("");
-    engine::PlayerPrefs::SetInt("weeklyReward", 1);
-    menu.Load("MainMenu");
-    menu.Seconds(4.2);
+    menu.OpenMainPanel();
     EXPECT_TRUE(OnScreen(RectOf(*MenuScene::Object("MenuCanvas/TopBar/Coins")))) << "the coin balance";
     const engine::Rect houseAd = RectOf(*MenuScene::Object("HouseAdCanvas/HouseAdSpot"));
     engine::Transform* panel = MenuScene::Object(Screen("MainPanelRoot/MainPanel"))->transform();

@@ -4,25 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Settings.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace menus_test {
-
-namespace {
-void PlayScript(engine::Application& app, const std::string& script) {
-    engine::InputScript steps = engine::ParseInputScript(script);
-    for (engine::InputScriptStep& step : steps.steps) step.time += app.time().realtime;
-    engine::InputSystem::Of(app).Play(std::move(steps));
-}
-}  // namespace
 
 ShippedGame::ShippedGame(const nlohmann::json& overrides) {
     engine::AppOptions options;
@@ -42,6 +30,12 @@ void MenuScene::Load(const std::string& scene) {
     app->RunFrames(2);
 }
 
+void MenuScene::OpenMainPanel() {
+    engine::PlayerPrefs::SetInt("weeklyReward", 1);
+    Load("MainMenu");
+    Seconds(4.2);
+}
+
 void MenuScene::Tap(const std::string& path) {
     const engine::GameObject* object = Object(path);
     ASSERT_TRUE(object && object->activeInHierarchy()) << path << " is missing or hidden";
@@ -51,27 +45,11 @@ void MenuScene::Tap(const std::string& path) {
     // Screen pixels have y up; the script's reference screen has y down.
     const float x = (pixels.min.x + pixels.max.x) / 2 * 1280.0f / static_cast<float>(engine::Screen::width());
     const float y = 720.0f - (pixels.min.y + pixels.max.y) / 2 * 720.0f / static_cast<float>(engine::Screen::height());
-    PlayScript(*app, fmt::format("0 tap {} {}\n", x, y));
+    testing_support::PlayScript(*app, fmt::format("0 tap {} {}\n", x, y));
     app->RunFrames(3);
 }
 
-void MenuScene::PressKey(const std::string& key) {
-    PlayScript(*app, fmt::format("0 key {0} down\n0.01 key {0} up\n", key));
-    app->RunFrames(2);
-}
-
-bool MenuScene::Shown(const std::string& path) {
-    const engine::GameObject* object = Object(path);
-    return object && object->activeInHierarchy();
-}
-
-std::string MenuScene::TextOf(const std::string& path) {
-    const engine::GameObject* object = Object(path);
-    const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text : "<no text at " + path + ">";
-}
-
-std::string MenuScene::ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+void MenuScene::PressKey(const std::string& key) { testing_support::PressKeyByScript(*app, key); }
 
 std::string Screen(const std::string& name) { return std::string(kScreens) + "/" + name; }
 

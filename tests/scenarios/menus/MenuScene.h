@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "support/SceneLookup.h"
 #include "support/TestApp.h"
 
 namespace menus_test {
@@ -30,6 +31,9 @@ public:
                        const nlohmann::json& settings = nlohmann::json::object());
 
     void Load(const std::string& scene);
+    // The main menu of a returning player once its start-up timeline has run and the main panel
+    // shows (the first visit's daily reward would cover it).
+    void OpenMainPanel();
     void Seconds(double seconds) { app->RunFor(seconds); }
     // A tap on the centre of the shown object at `path`; fails the test when it is hidden.
     void Tap(const std::string& path);
@@ -38,9 +42,9 @@ public:
     void PressKey(const std::string& key);
 
     static engine::GameObject* Object(const std::string& path) { return engine::GameObject::Find(path); }
-    static bool Shown(const std::string& path);
-    static std::string TextOf(const std::string& path);
-    static std::string ActiveScene();
+    static bool Shown(const std::string& path) { return testing_support::IsShown(path); }
+    static std::string TextOf(const std::string& path) { return testing_support::TextAt(path); }
+    static std::string ActiveScene() { return testing_support::ActiveSceneName(); }
 
     ShippedGame app;
 };

@@ -13,19 +13,19 @@
 #include "menus/MainMenu.h"
 #include "menus/garage/BikeOwnership.h"
 #include "menus/levelselect/Level_Selection.h"
-#include "support/MenuScene.h"
+#include "support/PointerScene.h"
 
 namespace {
 
 using engine::PlayerPrefs;
 using game::MainMenu;
-using testing_support::MenuScene;
+using testing_support::PointerScene;
 
 constexpr const char* kGarage = "MenuCanvas/Screens/GaragePanel/";
 
 // The panel menu once its start-up timeline has run.
-struct PanelMenu : MenuScene {
-    PanelMenu() : MenuScene("MainMenu") { Seconds(4.5); }
+struct PanelMenu : PointerScene {
+    PanelMenu() : PointerScene("MainMenu") { Seconds(4.5); }
     // The menu again, as a player comes back to it with the store as it is now.
     void Reopen() {
         app->scenes().LoadNow("MainMenu");

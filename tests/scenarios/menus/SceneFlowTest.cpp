@@ -20,12 +20,6 @@ using game::MainMenu;
 using menus_test::MenuScene;
 using menus_test::Screen;
 
-void OpenMenu(MenuScene& menu) {
-    PlayerPrefs::SetInt("weeklyReward", 1);
-    menu.Load("MainMenu");
-    menu.Seconds(4.2);
-}
-
 struct QuickPlay {
     int unlockstatus;
     int next;  // the level Play picks, when Quick Play's scene holds it
@@ -40,7 +34,7 @@ TEST(QuickPlay, ThePlayButtonStartsTheNextLevelThatTheSceneHolds) {
         SCOPED_TRACE(::testing::Message() << "unlockstatus " << c.unlockstatus);
         MenuScene menu("");
         PlayerPrefs::SetInt("unlockstatus", c.unlockstatus);
-        OpenMenu(menu);
+        menu.OpenMainPanel();
         menu.Tap(Screen("MainPanelRoot/MainPanel/Play"));
         menu.Seconds(0.4);
         EXPECT_EQ(MenuScene::ActiveScene(), "bake02");
@@ -56,7 +50,7 @@ TEST(QuickPlay, ThePlayButtonStartsTheNextLevelThatTheSceneHolds) {
 TEST(LevelStart, TheLevelListStartsTheChosenLevelUnderBothNames) {
     MenuScene menu("");
     PlayerPrefs::SetInt("unlockstatus", 2);
-    OpenMenu(menu);
+    menu.OpenMainPanel();
     menu.Tap(Screen("MainPanelRoot/MainPanel/Garage"));
     menu.Tap(Screen("GaragePanel/Ride"));
     menu.Tap(Screen("ModeSelection/Career"));
@@ -72,7 +66,7 @@ TEST(LevelStart, TheLevelListStartsTheChosenLevelUnderBothNames) {
 // scene and its full level selection.
 TEST(LevelStart, TheMenuLeadsThroughTheGarageToEveryLevel) {
     MenuScene menu("");
-    OpenMenu(menu);
+    menu.OpenMainPanel();
     menu.Tap(Screen("MainPanelRoot/MainPanel/Garage"));
     menu.Tap(Screen("GaragePanel/Ride"));
     menu.Tap(Screen("ModeSelection/Career"));
@@ -87,7 +81,7 @@ TEST(LevelStart, TheMenuLeadsThroughTheGarageToEveryLevel) {
 TEST(MenuMusic, OneCopyPlaysOnFromMenuToLevelAndBackAndKeepsQuietInTheLevel) {
     MenuScene menu("");
     PlayerPrefs::SetInt("PrivacyAccepted", 1);
-    OpenMenu(menu);
+    menu.OpenMainPanel();
     menu.Tap(Screen("MainPanelRoot/MainPanel/Play"));
     menu.Seconds(0.5);
     ASSERT_EQ(MenuScene::ActiveScene(), "bake02");

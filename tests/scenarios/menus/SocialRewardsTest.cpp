@@ -20,9 +20,7 @@ using menus_test::Screen;
 class FreeCoins : public ::testing::Test {
 protected:
     FreeCoins() : menu("") {
-        PlayerPrefs::SetInt("weeklyReward", 1);
-        menu.Load("MainMenu");
-        menu.Seconds(4.2);
+        menu.OpenMainPanel();
         menu.Tap(Screen("MainPanelRoot/MainPanel/FreeCoins"));
     }
     MainMenu& controller() { return *MainMenu::Instance.get(); }
@@ -52,9 +50,7 @@ TEST(SocialPages, TimeAwayDecidesThePayout) {
              {"Twitter", 4.9, false}, {"Twitter", 5.0, true}, {"Facebook", 4.9, false}, {"Facebook", 5.0, true}}) {
         SCOPED_TRACE(::testing::Message() << away.service << " " << away.seconds << " s");
         MenuScene menu("");
-        PlayerPrefs::SetInt("weeklyReward", 1);
-        menu.Load("MainMenu");
-        menu.Seconds(4.2);
+        menu.OpenMainPanel();
         menu.Tap(Screen("MainPanelRoot/MainPanel/FreeCoins"));
         const bool twitter = std::string(away.service) == "Twitter";
         menu.Tap(Screen(twitter ? "FreePanel/Card/Twitter/Go" : "FreePanel/Card/Facebook/Go"));

@@ -12,12 +12,6 @@
 #include "engine/physics/internal/RayQuery.h"
 #include "engine/physics/internal/Records.h"
 
-namespace engine {
-class Collider;
-class Joint;
-class Rigidbody;
-}  // namespace engine
-
 namespace engine::physics {
 
 // The world behind PhysicsWorld. Components register when they become live

@@ -1,14 +1,11 @@
-#include "support/MenuScene.h"
+#include "support/PointerScene.h"
 
 #include <stdexcept>
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace testing_support {
 
@@ -25,30 +22,18 @@ void Push(InputEvent::Type type, engine::Vector2 screen) {
 }
 }  // namespace
 
-MenuScene::MenuScene(const std::string& scene) : app(RepoContent()) {
+PointerScene::PointerScene(const std::string& scene) : app(RepoContent()) {
     app->scenes().LoadNow(scene);
     Frames(2);
 }
 
-std::string MenuScene::sceneName() const { return engine::SceneManager::GetActiveScene().name(); }
-
-engine::GameObject& MenuScene::Object(const std::string& path) {
+engine::GameObject& PointerScene::Object(const std::string& path) {
     engine::GameObject* object = engine::GameObject::Find(path);
     if (!object) throw std::invalid_argument("no shown object at " + path);
     return *object;
 }
 
-bool MenuScene::Shown(const std::string& path) {
-    const engine::GameObject* object = engine::GameObject::Find(path);
-    return object && object->activeInHierarchy();
-}
-
-std::string MenuScene::TextOf(const std::string& path) {
-    const auto* text = Object(path).GetComponent<engine::Text>();
-    return text ? text->text : "<no text at " + path + ">";
-}
-
-void MenuScene::Tap(const std::string& path) {
+void PointerScene::Tap(const std::string& path) {
     const auto* rect = Object(path).GetComponent<engine::RectTransform>();
     if (!rect) throw std::invalid_argument(path + " is no UI object");
     const engine::Vector2 centre = rect->screenRect().center();
@@ -58,7 +43,7 @@ void MenuScene::Tap(const std::string& path) {
     Frames(1);
 }
 
-void MenuScene::PressKey(const std::string& key) {
+void PointerScene::PressKey(const std::string& key) {
     for (const InputEvent::Type type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
         InputEvent event;
         event.type = type;
@@ -68,14 +53,14 @@ void MenuScene::PressKey(const std::string& key) {
     }
 }
 
-void MenuScene::Press(engine::Vector2 at) {
+void PointerScene::Press(engine::Vector2 at) {
     Push(InputEvent::Type::PointerMove, at);  // the pointer goes there first, as a hand does
     Frames(1);
     Push(InputEvent::Type::PointerDown, at);
     Frames(1);
 }
 
-void MenuScene::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+void PointerScene::Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
     Press(from);
     for (int frame = 1; frame <= frames; ++frame) {
         Push(InputEvent::Type::PointerMove, engine::Vector2::Lerp(from, to, static_cast<float>(frame) / frames));
