@@ -94,14 +94,14 @@ std::string childPath(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
 }
 
-ObjectSpec::ComponentSpec parseComponent(const nlohmann::json& c, const std::string& file, const std::string& path) {
+ObjectPlan::ComponentPlan parseComponent(const nlohmann::json& c, const std::string& file, const std::string& path) {
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         throw ContentError(file, path, "components", "each component needs a \"type\"");
     const std::string typeName = c["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) throw ContentError(file, path, typeName, "unknown component type");
     if (!type->create) throw ContentError(file, path, typeName, "this component type cannot be placed in content");
-    ObjectSpec::ComponentSpec component{type, true, {}};
+    ObjectPlan::ComponentPlan component{type, true, {}};
     for (const auto& [key, value] : c.items()) {
         if (key == "type") continue;
         if (key == "enabled") {
@@ -115,10 +115,10 @@ ObjectSpec::ComponentSpec parseComponent(const nlohmann::json& c, const std::str
     return component;
 }
 
-std::vector<ObjectSpec::ComponentSpec> parseComponents(const nlohmann::json& list, const std::string& file,
+std::vector<ObjectPlan::ComponentPlan> parseComponents(const nlohmann::json& list, const std::string& file,
                                                        const std::string& path) {
     if (!list.is_array()) throw ContentError(file, path, "components", "expected a list of components");
-    std::vector<ObjectSpec::ComponentSpec> components;
+    std::vector<ObjectPlan::ComponentPlan> components;
     for (const auto& c : list) components.push_back(parseComponent(c, file, path));
     return components;
 }
@@ -168,65 +168,65 @@ std::vector<std::string> ContentLibrary::BuildOrder() {
     return names;
 }
 
-ObjectSpec ContentLibrary::ParseObject(const nlohmann::json& j, const std::string& file,
+ObjectPlan ContentLibrary::ParseObject(const nlohmann::json& j, const std::string& file,
                                        const std::string& parentPath) {
     if (!j.is_object()) throw ContentError(file, parentPath, "", "expected an object, got " + detail::describe(j));
-    ObjectSpec spec;
-    spec.file = file;
-    if (j.contains("name")) spec.name = readValue<std::string>(j["name"], file, parentPath, "name");
-    const std::string path = childPath(parentPath, spec.name);
-    if (j.contains("name") && (spec.name.empty() || spec.name.find('/') != std::string::npos))
+    ObjectPlan plan;
+    plan.file = file;
+    if (j.contains("name")) plan.name = readValue<std::string>(j["name"], file, parentPath, "name");
+    const std::string path = childPath(parentPath, plan.name);
+    if (j.contains("name") && (plan.name.empty() || plan.name.find('/') != std::string::npos))
         throw ContentError(file, path, "name", "names must be non-empty and contain no '/'");
     if (j.contains("include")) {
-        ParseInclude(j, parentPath, path, spec);
-        return spec;
+        ParseInclude(j, parentPath, path, plan);
+        return plan;
     }
 
     for (const auto& [key, value] : j.items())
         if (!contains(kObjectKeys, key)) throw ContentError(file, path, key, "unknown object key");
     if (!j.contains("name"))
         throw ContentError(file, childPath(parentPath, "(unnamed)"), "name", "every object needs a name");
-    spec.tag = readIfPresent<std::string>(j, "tag", file, path).value_or(spec.tag);
-    spec.layer = readIfPresent<int>(j, "layer", file, path).value_or(spec.layer);
-    if (spec.layer < 0 || spec.layer > 31) throw ContentError(file, path, "layer", "layers are 0 to 31");
-    spec.active = readIfPresent<bool>(j, "active", file, path).value_or(spec.active);
-    spec.position = readIfPresent<Vector3>(j, "position", file, path).value_or(spec.position);
-    spec.rotation = readIfPresent<Vector3>(j, "rotation", file, path).value_or(spec.rotation);
-    spec.scale = readIfPresent<Vector3>(j, "scale", file, path).value_or(spec.scale);
-    if (j.contains("components")) spec.components = parseComponents(j["components"], file, path);
+    plan.tag = readIfPresent<std::string>(j, "tag", file, path).value_or(plan.tag);
+    plan.layer = readIfPresent<int>(j, "layer", file, path).value_or(plan.layer);
+    if (plan.layer < 0 || plan.layer > 31) throw ContentError(file, path, "layer", "layers are 0 to 31");
+    plan.active = readIfPresent<bool>(j, "active", file, path).value_or(plan.active);
+    plan.position = readIfPresent<Vector3>(j, "position", file, path).value_or(plan.position);
+    plan.rotation = readIfPresent<Vector3>(j, "rotation", file, path).value_or(plan.rotation);
+    plan.scale = readIfPresent<Vector3>(j, "scale", file, path).value_or(plan.scale);
+    if (j.contains("components")) plan.components = parseComponents(j["components"], file, path);
     if (j.contains("children")) {
         const auto& list = j["children"];
         if (!list.is_array()) throw ContentError(file, path, "children", "expected a list of objects");
-        for (const auto& child : list) spec.children.push_back(ParseObject(child, file, path));
+        for (const auto& child : list) plan.children.push_back(ParseObject(child, file, path));
     }
-    return spec;
+    return plan;
 }
 
 void ContentLibrary::ParseInclude(const nlohmann::json& j, const std::string& parentPath, const std::string& path,
-                                  ObjectSpec& spec) {
-    const std::string& file = spec.file;
+                                  ObjectPlan& plan) {
+    const std::string& file = plan.file;
     for (const auto& [key, value] : j.items())
         if (!contains(kIncludeKeys, key)) throw ContentError(file, path, key, "not allowed beside \"include\"");
-    spec.included = FileSpec(readValue<std::string>(j["include"], file, path, "include"));
-    if (j.contains("name")) spec.nameOverride = spec.name;
-    spec.name = spec.nameOverride.value_or(spec.included->name);
-    spec.activeOverride = readIfPresent<bool>(j, "active", file, path);
-    spec.positionOverride = readIfPresent<Vector3>(j, "position", file, path);
-    spec.rotationOverride = readIfPresent<Vector3>(j, "rotation", file, path);
-    spec.scaleOverride = readIfPresent<Vector3>(j, "scale", file, path);
+    plan.included = FilePlan(readValue<std::string>(j["include"], file, path, "include"));
+    if (j.contains("name")) plan.nameOverride = plan.name;
+    plan.name = plan.nameOverride.value_or(plan.included->name);
+    plan.activeOverride = readIfPresent<bool>(j, "active", file, path);
+    plan.positionOverride = readIfPresent<Vector3>(j, "position", file, path);
+    plan.rotationOverride = readIfPresent<Vector3>(j, "rotation", file, path);
+    plan.scaleOverride = readIfPresent<Vector3>(j, "scale", file, path);
     if (j.contains("set"))
-        spec.fieldOverrides = ParseFieldOverrides(j["set"], *spec.included, file, childPath(parentPath, spec.name));
+        plan.fieldOverrides = ParseFieldOverrides(j["set"], *plan.included, file, childPath(parentPath, plan.name));
 }
 
-std::vector<ObjectSpec::FieldOverride> ContentLibrary::ParseFieldOverrides(const nlohmann::json& set,
-                                                                           const ObjectSpec& included,
+std::vector<ObjectPlan::FieldOverride> ContentLibrary::ParseFieldOverrides(const nlohmann::json& set,
+                                                                           const ObjectPlan& included,
                                                                            const std::string& file,
                                                                            const std::string& path) {
     if (!set.is_object()) throw ContentError(file, path, "set", "expected {\"Type.field\": value, ...}");
-    std::vector<ObjectSpec::FieldOverride> overrides;
+    std::vector<ObjectPlan::FieldOverride> overrides;
     for (const auto& [key, value] : set.items()) {
         const std::string where = "set." + key;
-        ObjectSpec::FieldOverride o{key, {}, nullptr, nullptr, value};
+        ObjectPlan::FieldOverride o{key, {}, nullptr, nullptr, value};
         const size_t slash = key.rfind('/');
         if (slash != std::string::npos) o.childPath = key.substr(0, slash);
         const std::string typeAndField = key.substr(slash == std::string::npos ? 0 : slash + 1);
@@ -236,20 +236,20 @@ std::vector<ObjectSpec::FieldOverride> ContentLibrary::ParseFieldOverrides(const
         const std::string fieldName = typeAndField.substr(dot + 1);
 
         // The included tree is checked now, so a misspelt child, type or field stops the load here.
-        const ObjectSpec* target = &included;
+        const ObjectPlan* target = &included;
         std::string_view rest = o.childPath;
         while (!rest.empty()) {
             const std::string_view name = rest.substr(0, rest.find('/'));
             rest.remove_prefix(std::min(rest.size(), name.size() + 1));
             const auto child = std::find_if(target->children.begin(), target->children.end(),
-                                            [&](const ObjectSpec& c) { return c.name == name; });
+                                            [&](const ObjectPlan& c) { return c.name == name; });
             if (child == target->children.end())
                 throw ContentError(file, path, where, "no child \"" + o.childPath + "\" in " + included.file);
             target = &*child;
         }
         const auto component =
             std::find_if(target->components.begin(), target->components.end(),
-                         [&](const ObjectSpec::ComponentSpec& c) { return c.type->name == typeName; });
+                         [&](const ObjectPlan::ComponentPlan& c) { return c.type->name == typeName; });
         if (component == target->components.end())
             throw ContentError(file, path, where, "the included object has no " + typeName + " component");
         o.type = component->type;
@@ -260,7 +260,7 @@ std::vector<ObjectSpec::FieldOverride> ContentLibrary::ParseFieldOverrides(const
     return overrides;
 }
 
-void ContentLibrary::ApplyFieldOverrides(const ObjectSpec& include, GameObject& object, LoadContext& ctx) {
+void ContentLibrary::ApplyFieldOverrides(const ObjectPlan& include, GameObject& object, LoadContext& ctx) {
     for (const auto& o : include.fieldOverrides) {
         GameObject* target = &object;
         if (!o.childPath.empty()) target = object.transform()->Find(o.childPath)->gameObject();
@@ -279,7 +279,7 @@ void ContentLibrary::ApplyFieldOverrides(const ObjectSpec& include, GameObject& 
     ctx.field.clear();
 }
 
-std::shared_ptr<const ObjectSpec> ContentLibrary::FileSpec(const std::string& relativePath) {
+std::shared_ptr<const ObjectPlan> ContentLibrary::FilePlan(const std::string& relativePath) {
     if (auto it = files_.find(relativePath); it != files_.end()) return it->second;
     if (contains(including_, relativePath)) throw ContentError(relativePath, "", "include", "includes itself");
     including_.push_back(relativePath);
@@ -287,26 +287,26 @@ std::shared_ptr<const ObjectSpec> ContentLibrary::FileSpec(const std::string& re
         std::vector<std::string>& chain;
         ~PopOnExit() { chain.pop_back(); }
     } pop{including_};
-    auto spec = std::make_shared<const ObjectSpec>(ParseObject(ReadJson(relativePath), relativePath, ""));
-    files_[relativePath] = spec;
-    return spec;
+    auto plan = std::make_shared<const ObjectPlan>(ParseObject(ReadJson(relativePath), relativePath, ""));
+    files_[relativePath] = plan;
+    return plan;
 }
 
-void ContentLibrary::AppendSharedRoots(const std::string& relativePath, std::vector<ObjectSpec>& roots) {
+void ContentLibrary::AppendSharedRoots(const std::string& relativePath, std::vector<ObjectPlan>& roots) {
     const nlohmann::json j = ReadJson(relativePath);
     if (!j.is_object() || j.size() != 1 || !j.contains("objects") || !j["objects"].is_array())
         throw ContentError(relativePath, "", "objects", "expected {\"objects\": [...]}");
     for (const auto& o : j["objects"]) roots.push_back(ParseObject(o, relativePath, ""));
 }
 
-const std::vector<ObjectSpec>& ContentLibrary::SceneSpec(const std::string& sceneName) {
+const std::vector<ObjectPlan>& ContentLibrary::ScenePlan(const std::string& sceneName) {
     if (auto it = scenes_.find(sceneName); it != scenes_.end()) return it->second;
     const std::string file = "scenes/" + sceneName + ".json";
     const nlohmann::json j = ReadJson(file);
     if (!j.is_object()) throw ContentError(file, "", "", "expected {\"objects\": [...]}");
     for (const auto& [key, value] : j.items())
         if (key != "objects") throw ContentError(file, "", key, "unknown scene key");
-    std::vector<ObjectSpec> roots;
+    std::vector<ObjectPlan> roots;
     if (j.contains("objects")) {
         if (!j["objects"].is_array()) throw ContentError(file, "", "objects", "expected a list of objects");
         for (const auto& o : j["objects"]) {
@@ -320,34 +320,34 @@ const std::vector<ObjectSpec>& ContentLibrary::SceneSpec(const std::string& scen
     return scenes_[sceneName] = std::move(roots);
 }
 
-GameObject* ContentLibrary::Build(const ObjectSpec& spec, Scene& scene, GameObject* parent, LoadContext& ctx,
-                                  std::vector<std::unique_ptr<ReferenceScope>>& scopes, const ObjectSpec* overrides) {
-    if (spec.included) {
+GameObject* ContentLibrary::Build(const ObjectPlan& plan, Scene& scene, GameObject* parent, LoadContext& ctx,
+                                  std::vector<std::unique_ptr<ReferenceScope>>& scopes, const ObjectPlan* overrides) {
+    if (plan.included) {
         // The included file's references start from its own top object.
         auto scope = std::make_unique<ReferenceScope>();
         ReferenceScope* outer = ctx.scope;
         ctx.scope = scope.get();
         scopes.push_back(std::move(scope));
-        GameObject* object = Build(*spec.included, scene, parent, ctx, scopes, &spec);
-        ApplyFieldOverrides(spec, *object, ctx);
-        ctx.scope->roots.emplace_back(spec.included->name, object);
+        GameObject* object = Build(*plan.included, scene, parent, ctx, scopes, &plan);
+        ApplyFieldOverrides(plan, *object, ctx);
+        ctx.scope->roots.emplace_back(plan.included->name, object);
         ctx.scope = outer;
         return object;
     }
-    GameObject* object = scene.CreateObject(overrides && overrides->nameOverride ? *overrides->nameOverride : spec.name,
+    GameObject* object = scene.CreateObject(overrides && overrides->nameOverride ? *overrides->nameOverride : plan.name,
                                             parent ? parent->transform() : nullptr);
-    object->tag = spec.tag;
-    object->layer = spec.layer;
-    object->SetActive(overrides && overrides->activeOverride ? *overrides->activeOverride : spec.active);
+    object->tag = plan.tag;
+    object->layer = plan.layer;
+    object->SetActive(overrides && overrides->activeOverride ? *overrides->activeOverride : plan.active);
     Transform& t = *object->transform();
-    t.SetLocalPosition(overrides && overrides->positionOverride ? *overrides->positionOverride : spec.position);
-    t.SetLocalEulerAngles(overrides && overrides->rotationOverride ? *overrides->rotationOverride : spec.rotation);
-    t.SetLocalScale(overrides && overrides->scaleOverride ? *overrides->scaleOverride : spec.scale);
+    t.SetLocalPosition(overrides && overrides->positionOverride ? *overrides->positionOverride : plan.position);
+    t.SetLocalEulerAngles(overrides && overrides->rotationOverride ? *overrides->rotationOverride : plan.rotation);
+    t.SetLocalScale(overrides && overrides->scaleOverride ? *overrides->scaleOverride : plan.scale);
 
-    ctx.file = spec.file;
+    ctx.file = plan.file;
     ctx.objectPath = ObjectPath(*object);
     std::vector<Component*> components;
-    for (const auto& c : spec.components) {
+    for (const auto& c : plan.components) {
         Component* component = components.emplace_back(object->AddComponent(*c.type));
         component->SetEnabled(c.enabled);
         for (const auto& [field, value] : c.fields) {
@@ -371,9 +371,9 @@ GameObject* ContentLibrary::Build(const ObjectSpec& spec, Scene& scene, GameObje
         }
     }
     ctx.field.clear();
-    for (const auto& child : spec.children) {
+    for (const auto& child : plan.children) {
         Build(child, scene, object, ctx, scopes, nullptr);
-        ctx.file = spec.file;
+        ctx.file = plan.file;
     }
     return object;
 }
@@ -408,14 +408,14 @@ void ContentLibrary::ResolveReferences(LoadContext& ctx) {
 }
 
 std::vector<GameObject*> ContentLibrary::BuildScene(const std::string& sceneName, Scene& scene) {
-    const auto& specs = SceneSpec(sceneName);
+    const auto& plans = ScenePlan(sceneName);
     LoadContext ctx;
     std::vector<std::unique_ptr<ReferenceScope>> scopes;
     scopes.push_back(std::make_unique<ReferenceScope>());
     ctx.scope = ctx.outermost = scopes.front().get();
     std::vector<GameObject*> roots;
-    for (const auto& spec : specs) {
-        GameObject* root = Build(spec, scene, nullptr, ctx, scopes, nullptr);
+    for (const auto& plan : plans) {
+        GameObject* root = Build(plan, scene, nullptr, ctx, scopes, nullptr);
         ctx.outermost->roots.emplace_back(root->name, root);
         roots.push_back(root);
     }
@@ -425,13 +425,13 @@ std::vector<GameObject*> ContentLibrary::BuildScene(const std::string& sceneName
 
 GameObject& ContentLibrary::Prefab(const std::string& relativePath, Scene& templates) {
     if (auto it = prefabs_.find(relativePath); it != prefabs_.end()) return *it->second;
-    auto spec = FileSpec(relativePath);
+    auto plan = FilePlan(relativePath);
     LoadContext ctx;
     std::vector<std::unique_ptr<ReferenceScope>> scopes;
     scopes.push_back(std::make_unique<ReferenceScope>());
     ctx.scope = ctx.outermost = scopes.front().get();
-    GameObject* root = Build(*spec, templates, nullptr, ctx, scopes, nullptr);
-    ctx.scope->roots.emplace_back(spec->name, root);
+    GameObject* root = Build(*plan, templates, nullptr, ctx, scopes, nullptr);
+    ctx.scope->roots.emplace_back(plan->name, root);
     ResolveReferences(ctx);
     prefabs_[relativePath] = root;
     return *root;

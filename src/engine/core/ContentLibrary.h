@@ -22,8 +22,8 @@ struct ReferenceScope;
 struct TypeInfo;
 
 // One object of a content file, checked and ready to be built any number of times.
-struct ObjectSpec {
-    struct ComponentSpec {
+struct ObjectPlan {
+    struct ComponentPlan {
         const TypeInfo* type = nullptr;
         bool enabled = true;
         std::vector<std::pair<const FieldInfo*, nlohmann::json>> fields;
@@ -34,8 +34,8 @@ struct ObjectSpec {
     int layer = 0;
     bool active = true;
     Vector3 position, rotation, scale = Vector3::one();
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    std::vector<ComponentPlan> components;
+    std::vector<ObjectPlan> children;
 
     // A field an include sets on the included tree: "Type.field" on its top object, "Child/Path/Type.field" below.
     struct FieldOverride {
@@ -47,7 +47,7 @@ struct ObjectSpec {
     };
 
     // An include: the other file's object, with some of its values replaced.
-    std::shared_ptr<const ObjectSpec> included;
+    std::shared_ptr<const ObjectPlan> included;
     std::vector<FieldOverride> fieldOverrides;
     std::optional<std::string> nameOverride;
     std::optional<bool> activeOverride;
@@ -71,25 +71,25 @@ public:
     nlohmann::json ReadJson(const std::string& relativePath) const;
 
 private:
-    const std::vector<ObjectSpec>& SceneSpec(const std::string& sceneName);
+    const std::vector<ObjectPlan>& ScenePlan(const std::string& sceneName);
     // The roots of a file that several scenes share ({"objects": [...]}), as if written in the scene.
-    void AppendSharedRoots(const std::string& relativePath, std::vector<ObjectSpec>& roots);
-    std::shared_ptr<const ObjectSpec> FileSpec(const std::string& relativePath);
-    ObjectSpec ParseObject(const nlohmann::json& j, const std::string& file, const std::string& path);
-    // The rest of an object that includes another file's, whose own name (if any) `spec` holds.
+    void AppendSharedRoots(const std::string& relativePath, std::vector<ObjectPlan>& roots);
+    std::shared_ptr<const ObjectPlan> FilePlan(const std::string& relativePath);
+    ObjectPlan ParseObject(const nlohmann::json& j, const std::string& file, const std::string& path);
+    // The rest of an object that includes another file's, whose own name (if any) `plan` holds.
     void ParseInclude(const nlohmann::json& j, const std::string& parentPath, const std::string& path,
-                      ObjectSpec& spec);
-    static std::vector<ObjectSpec::FieldOverride> ParseFieldOverrides(const nlohmann::json& set,
-                                                                      const ObjectSpec& included,
+                      ObjectPlan& plan);
+    static std::vector<ObjectPlan::FieldOverride> ParseFieldOverrides(const nlohmann::json& set,
+                                                                      const ObjectPlan& included,
                                                                       const std::string& file, const std::string& path);
-    static void ApplyFieldOverrides(const ObjectSpec& include, GameObject& object, LoadContext& ctx);
-    GameObject* Build(const ObjectSpec& spec, Scene& scene, GameObject* parent, LoadContext& ctx,
-                      std::vector<std::unique_ptr<ReferenceScope>>& scopes, const ObjectSpec* overrides);
+    static void ApplyFieldOverrides(const ObjectPlan& include, GameObject& object, LoadContext& ctx);
+    GameObject* Build(const ObjectPlan& plan, Scene& scene, GameObject* parent, LoadContext& ctx,
+                      std::vector<std::unique_ptr<ReferenceScope>>& scopes, const ObjectPlan* overrides);
     void ResolveReferences(LoadContext& ctx);
 
     std::filesystem::path root_;
-    std::unordered_map<std::string, std::vector<ObjectSpec>> scenes_;
-    std::unordered_map<std::string, std::shared_ptr<const ObjectSpec>> files_;
+    std::unordered_map<std::string, std::vector<ObjectPlan>> scenes_;
+    std::unordered_map<std::string, std::shared_ptr<const ObjectPlan>> files_;
     std::vector<std::string> including_;  // include chain, to refuse cycles
     std::unordered_map<std::string, GameObject*> prefabs_;
 };
