@@ -106,7 +106,7 @@ void LevelSteadyState(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
         const double began = run.app.time().realtime;
-        while (!game::RunReached("finish") && run.app.time().realtime - began < 60.0) run.app.Step(kFrame);
+        while (!game::RunReached("finish") && run.app.time().realtime - began < 300.0) run.app.Step(kFrame);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         cpu += ThreadCpuSeconds() - cpuStart;
