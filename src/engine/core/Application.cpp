@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <atomic>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Behaviour.h"
@@ -42,6 +44,11 @@ Application& Application::current() {
 }
 
 bool Application::exists() { return currentApp != nullptr; }
+
+size_t Application::NewSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 KeyValueStore& Application::store() {
     if (!store_) store_ = std::make_unique<KeyValueStore>(options_.dataDir / "prefs.sqlite");

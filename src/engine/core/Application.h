@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -56,14 +54,16 @@ public:
     template <class S>
     S& AddSystem(std::unique_ptr<S> system) {
         S& ref = *system;
-        systemIndex_[std::type_index(typeid(S))] = system.get();
+        const size_t slot = SlotOf<S>();
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+        systemSlots_[slot] = system.get();
         systems_.push_back(std::move(system));
         return ref;
     }
     template <class S>
     S* GetSystem() const {
-        auto it = systemIndex_.find(std::type_index(typeid(S)));
-        return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
+        const size_t slot = SlotOf<S>();
+        return slot < systemSlots_.size() ? static_cast<S*>(systemSlots_[slot]) : nullptr;
     }
 
     // One whole frame; `unscaledDelta` is the real (or virtual) time since the last one.
@@ -83,6 +83,14 @@ private:
     void ForEachSystem(Fn&& fn) {
         for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
     }
+    // A number per system type, handed out on first use: systems are looked up many times a frame,
+    // and an index is cheaper than hashing a type.
+    static size_t NewSlot();
+    template <class S>
+    static size_t SlotOf() {
+        static const size_t slot = NewSlot();
+        return slot;
+    }
     void AdvanceClock(double unscaledDelta);
     void RunFixedSteps();
 
@@ -96,7 +104,7 @@ private:
     std::unique_ptr<SceneRegistry> scenes_;
     std::unique_ptr<KeyValueStore> store_;
     std::vector<std::unique_ptr<System>> systems_;
-    std::unordered_map<std::type_index, System*> systemIndex_;
+    std::vector<System*> systemSlots_;  // by SlotOf<S>(); null where that type has none
     bool quitRequested_ = false;
 };
 

@@ -21,7 +21,7 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return owner_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -57,6 +57,7 @@ private:
     friend class Lifecycle;
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, which it keeps for life
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -13,7 +13,7 @@ namespace engine {
 GameObject::GameObject(std::string n) : name(std::move(n)) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
-    transform_ = t.get();
+    transform_ = t->transform_ = t.get();
     components_.push_back(std::move(t));
 }
 
@@ -46,6 +46,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     if (type.isA(Transform::StaticType())) throw std::invalid_argument("an object has exactly one Transform");
     std::unique_ptr<Component> component = type.create();
     component->owner_ = this;
+    component->transform_ = transform_;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     Lifecycle::ComponentAdded(*raw);

@@ -49,8 +49,7 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        AppendComponents(out);
         return out;
     }
     template <class T>
@@ -66,7 +65,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         visit(includeInactive, [&](const GameObject& o) {
-            for (T* t : o.GetComponents<T>()) out.push_back(t);
+            o.AppendComponents(out);
             return true;
         });
         return out;
@@ -94,6 +93,11 @@ private:
     friend class Component;
     friend class SceneRegistry;
 
+    template <class T>
+    void AppendComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    }
     // Depth-first over this object and its descendants; fn returns false to stop.
     template <class Fn>
     bool visit(bool includeInactive, Fn&& fn) const {

@@ -1,7 +1,6 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/math/Mathf.h"
 
@@ -12,11 +11,22 @@ namespace {
 // A tenth per wheel step: a few steps pass the game's lean threshold.
 constexpr float kWheelTiltStep = 0.1f;
 
+// Key names are ASCII.
+char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return LowerChar(x) == LowerChar(y); });
+}
+
+// The phone's back key and a gamepad's B are Escape, as on every other platform.
+std::string_view KeyName(std::string_view name) {
+    return EqualIgnoringCase(name, "ac back") || EqualIgnoringCase(name, "pad b") ? "escape" : name;
+}
+
 std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    // The phone's back key and a gamepad's B are Escape, as on every other platform.
-    if (out == "ac back" || out == "pad b") out = "escape";
+    std::string out(KeyName(text));
+    for (char& c : out) c = LowerChar(c);
     return out;
 }
 
@@ -28,6 +38,16 @@ int MouseButtonOf(const InputEvent& event) {
 }
 
 }  // namespace
+
+size_t InputState::KeyNameHash::operator()(std::string_view name) const {
+    size_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(LowerChar(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool InputState::KeyNameEqual::operator()(std::string_view a, std::string_view b) const {
+    return EqualIgnoringCase(a, b);
+}
 
 void InputState::Button::Set(bool nowHeld) {
     if (nowHeld == held) return;
@@ -118,7 +138,7 @@ void InputState::Process(const InputEvent& event) {
 }
 
 bool InputState::ProcessKey(const InputEvent& event) {
-    Button& button = keys_[Lower(event.key)];
+    Button& button = keys_[std::string(KeyName(event.key))];
     const bool was = button.held;
     button.Set(event.type == InputEvent::Type::KeyDown);
     if (button.held && !was) keysPressed_.push_back(event.key);
@@ -201,19 +221,24 @@ bool InputState::ProcessTouch(const InputEvent& event) {
 
 void InputState::UpdatePrimaryButton() { primary_.Set(mouseButtons_[0].held || primaryFinger_ >= 0); }
 
+const InputState::Button* InputState::KeyButton(std::string_view name) const {
+    auto it = keys_.find(KeyName(name));
+    return it == keys_.end() ? nullptr : &it->second;
+}
+
 bool InputState::key(std::string_view name) const {
-    auto it = keys_.find(Lower(name));
-    return it != keys_.end() && it->second.held;
+    const Button* b = KeyButton(name);
+    return b && b->held;
 }
 
 bool InputState::keyDown(std::string_view name) const {
-    auto it = keys_.find(Lower(name));
-    return it != keys_.end() && it->second.down;
+    const Button* b = KeyButton(name);
+    return b && b->down;
 }
 
 bool InputState::keyUp(std::string_view name) const {
-    auto it = keys_.find(Lower(name));
-    return it != keys_.end() && it->second.up;
+    const Button* b = KeyButton(name);
+    return b && b->up;
 }
 
 bool InputState::anyKey() const {

@@ -90,6 +90,16 @@ private:
         bool held = false, down = false, up = false;
         void Set(bool nowHeld);
     };
+    // Key names hash and compare without case, so a lookup needs no lower-case copy.
+    struct KeyNameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const;
+    };
+    struct KeyNameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    const Button* KeyButton(std::string_view name) const;
     void Process(const InputEvent& event);
     // The key, button or finger an event changes, for the once-a-frame rule.
     static std::string Identity(const InputEvent& event);
@@ -106,7 +116,7 @@ private:
     const Button* MouseButton(int button) const;
 
     TiltSource tiltSource_;
-    std::unordered_map<std::string, Button> keys_;  // by lower-case name
+    std::unordered_map<std::string, Button, KeyNameHash, KeyNameEqual> keys_;
     std::vector<std::string> keysPressed_;
     bool touchScreen_ = false;
     bool lastPressWasTouch_ = false;

@@ -81,9 +81,17 @@ TEST(InputStateKeys, NamesIgnoreCaseAndTheBackKeyIsEscape) {
     s.Apply(Key(InputEvent::Type::KeyDown, "AC Back"), kHeight);
     s.Apply(Key(InputEvent::Type::KeyDown, "space"), kHeight);
     EXPECT_TRUE(s.keyDown("Escape"));
+    EXPECT_TRUE(s.key("Pad B"));
     EXPECT_TRUE(s.key("SPACE"));
     EXPECT_TRUE(s.anyKey());
     EXPECT_FALSE(s.key("Return"));
+    // However each event spells it, it is the one key.
+    s.BeginFrame();
+    s.Apply(Key(InputEvent::Type::KeyUp, "SPACE"), kHeight);
+    s.Apply(Key(InputEvent::Type::KeyUp, "escape"), kHeight);
+    ExpectKey(s, "Space", {false, false, true}, 2);
+    ExpectKey(s, "ac back", {false, false, true}, 2);
+    EXPECT_FALSE(s.anyKey());
 }
 
 TEST(InputStateTouches, PhasesAndPositionsFromBeginToEnd) {

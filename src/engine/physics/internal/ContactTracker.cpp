@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "engine/core/CallbackDispatch.h"
 #include "engine/core/GameObject.h"
@@ -95,28 +96,27 @@ void ContactTracker::Dispatch() {
         std::unique(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) { return x.key == y.key; }),
         samples_.end());
 
-    std::vector<Pair> touching;
-    touching.reserve(samples_.size());
-    std::vector<Event> exits, current;
+    // Exits go first: straight to the queue, the step's other events after them.
     auto old = pairs_.begin();
     for (Sample& sample : samples_) {
         for (; old != pairs_.end() && old->key < sample.key; ++old)
-            if (old->announced) exits.push_back(EventFor(Phase::Exit, *old, nullptr));
+            if (old->announced) queue_.push_back(EventFor(Phase::Exit, *old, nullptr));
         if (old != pairs_.end() && old->key == sample.key) {
-            touching.push_back(*old++);
-            current.push_back(EventFor(Phase::Stay, touching.back(), &sample));
+            touching_.push_back(std::move(*old++));  // pairs_ is replaced below
+            current_.push_back(EventFor(Phase::Stay, touching_.back(), &sample));
         } else {
-            touching.push_back(Pair{sample.key, sample.a->collider, sample.b->collider, ownerOf(*sample.a),
-                                    ownerOf(*sample.b), false});
-            current.push_back(EventFor(Phase::Enter, touching.back(), &sample));
+            touching_.push_back(Pair{sample.key, sample.a->collider, sample.b->collider, ownerOf(*sample.a),
+                                     ownerOf(*sample.b), false});
+            current_.push_back(EventFor(Phase::Enter, touching_.back(), &sample));
         }
     }
     for (; old != pairs_.end(); ++old)
-        if (old->announced) exits.push_back(EventFor(Phase::Exit, *old, nullptr));
-    pairs_ = std::move(touching);
+        if (old->announced) queue_.push_back(EventFor(Phase::Exit, *old, nullptr));
+    pairs_.swap(touching_);
+    touching_.clear();
 
-    for (auto* list : {&exits, &current})
-        for (Event& e : *list) queue_.push_back(std::move(e));
+    std::move(current_.begin(), current_.end(), std::back_inserter(queue_));
+    current_.clear();
     Flush();
 }
 

@@ -72,6 +72,9 @@ private:
     std::vector<Sample> samples_;
     std::vector<Pair> pairs_;  // touching as of the last step, sorted by key
     std::vector<Event> queue_;
+    // Kept between steps for their room; empty outside Dispatch.
+    std::vector<Pair> touching_;
+    std::vector<Event> current_;
     bool dispatching_ = false;
 };
 
