@@ -1,7 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentMacros.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -12,6 +20,17 @@ class TouchControlsDisplay final : public engine::Behaviour {
     ENGINE_COMPONENT(TouchControlsDisplay)
 protected:
     void LateUpdate() override;
+
+private:
+    // What the graphics were last set for: while the controls, their subtrees and the choice stay
+    // the same, every graphic under them already shows it.
+    struct Shown {
+        bool drawn;
+        uint64_t hierarchy;
+        std::array<engine::GameObject*, 5> controls;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
     t->owner_ = this;
     transform_ = t->transform_ = t.get();
     components_.push_back(std::move(t));
+    Hierarchy::Changed();
 }
 
 GameObject::~GameObject() = default;
@@ -49,6 +51,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     component->transform_ = transform_;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    Hierarchy::Changed();
     Lifecycle::ComponentAdded(*raw);
     return raw;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -84,6 +85,7 @@ void Lifecycle::ComponentAdded(Component& component) {
 }
 
 void Lifecycle::Destroying(Component& c) {
+    Hierarchy::Changed();
     Disable(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) Application::current().scheduler().DropOwner(*b);
     if (c.awoken_ && !c.destroying_) {

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ContentLibrary.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 
@@ -108,6 +109,7 @@ void SceneRegistry::DestroyNow(GameObject& object) {
     if (Transform* parent = t.parent()) {
         std::erase(parent->children_, &t);
         t.parent_ = nullptr;
+        Hierarchy::Changed();
     }
     // Children first, so no object outlives the parent its transform points at.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
@@ -118,6 +120,7 @@ void SceneRegistry::DestroyComponentNow(Component& component) {
     GameObject& owner = *component.gameObject();
     Lifecycle::Destroying(component);
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    Hierarchy::Changed();
 }
 
 void SceneRegistry::MoveToPersistent(GameObject& object) {

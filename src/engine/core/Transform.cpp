@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Hierarchy.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/ReflectionBuilder.h"
 #include "engine/core/Scene.h"
@@ -87,6 +88,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+    Hierarchy::Changed();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -104,6 +106,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     else if (object.scene())
         object.scene()->RemoveRoot(object);
     parent_ = newParent;
+    Hierarchy::Changed();
     if (parent_) {
         parent_->children_.push_back(this);
         Scene* target = parent_->gameObject()->scene();

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIImage.h"
 #include "level/GameManager.h"
 #include "riding/Motorcycle_Controller.h"
 
@@ -95,6 +96,14 @@ TEST(KeysOnTheHud, TheButtonsAreDrawnOnlyOnceAFingerPlaysYetTheKeysActThroughThe
     scene.Frames(3);
     EXPECT_FALSE(ThrottleDrawn(scene.manager())) << "a key press hides them again";
     EXPECT_TRUE(scene.manager().isThrottleforward);
+    // A graphic moved under a control later is hidden with it.
+    engine::GameObject* badge = engine::GameObject::Create("Badge");
+    auto* badgeImage = badge->AddComponent<engine::UIImage>();
+    scene.Frames(1);
+    ASSERT_FALSE(badgeImage->hidden());
+    badge->transform()->SetParent(scene.manager().throttleButton->transform());
+    scene.Frames(1);
+    EXPECT_TRUE(badgeImage->hidden());
 }
 
 struct Situation {

@@ -150,9 +150,10 @@ void Simulation::SubStep(int index, float h) {
 
 void Simulation::MoveTriggers() {
     for (auto& b : bodies_) {
-        if (!b->body) continue;
+        if (!b->body || b->triggers.empty()) continue;
+        const btTransform pose = b->objectPose();
         for (ColliderRecord* t : b->triggers) {
-            t->object->setWorldTransform(b->objectPose() * t->offset);
+            t->object->setWorldTransform(pose * t->offset);
             scene_.world().updateSingleAabb(t->object.get());
         }
     }
