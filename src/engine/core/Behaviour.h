@@ -30,6 +30,7 @@ public:
 
     static const TypeInfo& StaticType();
     const TypeInfo& typeInfo() const override { return StaticType(); }
+    Behaviour* asBehaviour() final { return this; }
 
 protected:
     friend class Application;

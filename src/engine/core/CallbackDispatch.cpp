@@ -11,8 +11,7 @@ void CallbackDispatch::ToBehaviours(GameObject& receiver, std::string_view callb
     const Ref<GameObject> alive(&receiver);
     // By index: a callback may add components to the object.
     for (size_t i = 0; alive && receiver.activeInHierarchy() && i < receiver.components().size(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(receiver.components()[i].get()))
-            Lifecycle::Call(*b, callback, [&] { fn(*b); });
+        if (Behaviour* b = receiver.components()[i]->asBehaviour()) Lifecycle::Call(*b, callback, [&] { fn(*b); });
 }
 
 void CallbackDispatch::TriggerEnter(GameObject& receiver, Collider& other) {

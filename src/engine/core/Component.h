@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 struct TypeInfo;
@@ -44,6 +45,9 @@ public:
 
     static const TypeInfo& StaticType();
     virtual const TypeInfo& typeInfo() const { return StaticType(); }
+    // This component as a Behaviour, or null: callbacks ask it of every component, and a virtual call
+    // is far cheaper than a dynamic_cast.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
 protected:
     virtual void Awake() {}

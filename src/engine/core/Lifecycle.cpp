@@ -31,7 +31,7 @@ void Lifecycle::Wake(Component& c) {
 void Lifecycle::Enable(Component& c) {
     if (c.live_ || !c.enabled_ || c.destroying_ || !c.owner_->activeInHierarchy()) return;
     c.live_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) Application::current().behaviours().Add(*b);
+    if (Behaviour* b = c.asBehaviour()) Application::current().behaviours().Add(*b);
     Call(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && !c.startQueued_ && c.live_) {
         c.startQueued_ = true;
@@ -42,7 +42,7 @@ void Lifecycle::Enable(Component& c) {
 void Lifecycle::Disable(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) Application::current().behaviours().Remove(*b);
+    if (Behaviour* b = c.asBehaviour()) Application::current().behaviours().Remove(*b);
     Call(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -63,7 +63,7 @@ void Lifecycle::Deactivated(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         Disable(c);
-        if (auto* b = dynamic_cast<Behaviour*>(&c)) Application::current().scheduler().DropOwner(*b);
+        if (Behaviour* b = c.asBehaviour()) Application::current().scheduler().DropOwner(*b);
     }
     const std::vector<Transform*> children = object.transform()->children();
     for (Transform* child : children)
@@ -87,7 +87,7 @@ void Lifecycle::ComponentAdded(Component& component) {
 void Lifecycle::Destroying(Component& c) {
     Hierarchy::Changed();
     Disable(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) Application::current().scheduler().DropOwner(*b);
+    if (Behaviour* b = c.asBehaviour()) Application::current().scheduler().DropOwner(*b);
     if (c.awoken_ && !c.destroying_) {
         c.destroying_ = true;
         Call(c, "OnDestroy", [&] { c.OnDestroy(); });

@@ -88,10 +88,10 @@ ContactTracker::Pair* ContactTracker::Find(const Key& key) {
 }
 
 void ContactTracker::Dispatch() {
-    // The last sub-step that saw a pair tells where it touches.
-    std::stable_sort(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) {
-        return x.key != y.key ? x.key < y.key : x.subStep > y.subStep;
-    });
+    // The last sub-step that saw a pair tells where it touches. A pair has one sample a sub-step, so
+    // the order is total and needs no stable sort (nor its buffer).
+    std::sort(samples_.begin(), samples_.end(),
+              [](const Sample& x, const Sample& y) { return x.key != y.key ? x.key < y.key : x.subStep > y.subStep; });
     samples_.erase(
         std::unique(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) { return x.key == y.key; }),
         samples_.end());
