@@ -1,5 +1,7 @@
 #include "engine/core/CallbackDispatch.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -12,6 +14,12 @@ void CallbackDispatch::ToBehaviours(GameObject& receiver, std::string_view callb
     // By index: a callback may add components to the object.
     for (size_t i = 0; alive && receiver.activeInHierarchy() && i < receiver.components().size(); ++i)
         if (Behaviour* b = receiver.components()[i]->asBehaviour()) Lifecycle::Call(*b, callback, [&] { fn(*b); });
+}
+
+bool CallbackDispatch::Listens(const GameObject& receiver) {
+    return receiver.activeInHierarchy() &&
+           std::any_of(receiver.components().begin(), receiver.components().end(),
+                       [](const std::unique_ptr<Component>& c) { return c->asBehaviour() != nullptr; });
 }
 
 void CallbackDispatch::TriggerEnter(GameObject& receiver, Collider& other) {

@@ -21,6 +21,8 @@ public:
     static void CollisionEnter(GameObject& receiver, const Collision& collision);
     static void CollisionStay(GameObject& receiver, const Collision& collision);
     static void CollisionExit(GameObject& receiver, const Collision& collision);
+    // Whether a callback to the object would reach a behaviour: with none, nothing need be built for it.
+    static bool Listens(const GameObject& receiver);
 
 private:
     template <class Fn>

@@ -26,6 +26,10 @@ btVector3 velocityOf(const ColliderRecord* c) {
 struct Receivers {
     std::array<Ref<GameObject>, 2> objects;
     size_t count = 0;
+    bool AnyListens() const {
+        return std::any_of(objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(count),
+                           [](const Ref<GameObject>& o) { return o && CallbackDispatch::Listens(*o); });
+    }
 };
 
 Receivers receiversOf(Collider& collider, Rigidbody* body) {
@@ -160,6 +164,7 @@ void ContactTracker::Deliver(const Event& e) {
     for (const Side& side : sides) {
         if (!side.self || !side.other) return;
         const Receivers receivers = receiversOf(*side.self, side.selfBody.get());
+        if (!receivers.AnyListens()) continue;
         Collision collision;
         if (!e.pair.key.trigger) {
             Rigidbody* otherBody = side.otherBody.get();
