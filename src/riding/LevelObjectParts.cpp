@@ -67,7 +67,7 @@ void FreezeWheel(engine::Rigidbody& wheel) {
     wheel.SetAngularVelocity(engine::Vector3::zero());
 }
 
-void UnfreezeWheel(engine::Rigidbody& wheel) { wheel.constraints &= ~RC::FreezeRotation; }
+void UnfreezeWheel(engine::Rigidbody& wheel) { wheel.constraints &= ~RC::FreezeRotationZ; }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 

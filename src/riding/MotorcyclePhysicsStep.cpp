@@ -24,11 +24,13 @@ constexpr float kRearProbeLength = 0.5f;
 
 Vector3 ZTorque(float t) { return {0.0f, 0.0f, t}; }
 
+// Unfreezing lets the part turn in the side view again; it stays upright to the view as the bike's
+// prefab holds it.
 void FreezeRotation(Rigidbody& part, bool frozen) {
     if (frozen)
         part.constraints |= RC::FreezeRotation;
     else
-        part.constraints &= ~RC::FreezeRotation;
+        part.constraints &= ~RC::FreezeRotationZ;
 }
 
 float ThrottleAcceleration(const Motorcycle_Controller& bike) {

@@ -222,7 +222,7 @@ TEST(BikeBrake, StopsTheCounterStiffensAndLocksTheRearWheel) {
     EXPECT_EQ(rig.frontForkJoint->linearLimitSpring.spring, 900.0f);
     EXPECT_EQ(rig.rearWheel->mass, 2.0f);
     EXPECT_EQ(rig.frontWheel->mass, 2.0f);
-    EXPECT_EQ(rig.rearWheel->constraints, RigidbodyConstraints::None);
+    EXPECT_FALSE(HasAny(rig.rearWheel->constraints, RigidbodyConstraints::FreezeRotationZ)) << "spins again";
 
     // Braking while leaning forward leaves the fork spring where it was.
     rig.manager->isBrakebackward = true;

@@ -282,7 +282,7 @@ TEST(RiderZones, TheLifterLaunchGivesTheControlsBackAndThrowsTheBike) {
     run.bike->rearWheel->constraints |= engine::RigidbodyConstraints::FreezeRotation;
     run.Enter(run.Box("punchFromLifter", "level9", kAside));
     EXPECT_TRUE(Motorcycle_Controller::isControllable);
-    EXPECT_FALSE(engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotation));
+    EXPECT_FALSE(engine::HasAny(run.bike->rearWheel->constraints, engine::RigidbodyConstraints::FreezeRotationZ));
     for (GameObject* carried : {run.rider->lifter.get(), run.bikeRoot, run.camera})
         EXPECT_FALSE(Mover(*carried).enabled()) << carried->name;
     run.Frames(1);

@@ -97,12 +97,17 @@ TEST_F(Joints, ReenabledJointRestsWhereTheBodiesAreThen) {
     EXPECT_NEAR(body->position().y, dropped, 0.01f);
 }
 
-TEST_F(Joints, HingeKeepsASpinningWheelOnItsAxle) {
+class Hinges : public Joints, public ::testing::WithParamInterface<RigidbodyConstraints> {};
+
+// With both bodies kept to the x-y plane, the world leaves out the rows their locks hold; the rows
+// left must still keep the wheel on its axle.
+TEST_P(Hinges, HingeKeepsASpinningWheelOnItsAxle) {
     Rigidbody* frame = Ball("Frame", {}, 0.3f);
     frame->mass = 5;
     frame->maxAngularVelocity = 100;
     Rigidbody* wheel = Ball("Wheel", {1, -0.5f, 0}, 0.4f);
     wheel->maxAngularVelocity = 88;
+    frame->constraints = wheel->constraints = GetParam();
     auto* hinge = wheel->gameObject()->AddComponent<HingeJoint>();
     hinge->connectedBody = frame;
     hinge->axis = {0, 0, 1};
@@ -119,6 +124,14 @@ TEST_F(Joints, HingeKeepsASpinningWheelOnItsAxle) {
     EXPECT_LT(worst, 0.02f);
     EXPECT_GT(std::fabs(wheel->angularVelocity().z - frame->angularVelocity().z), 50.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Physics, Hinges,
+                         ::testing::Values(RigidbodyConstraints::None, RigidbodyConstraints::FreezePositionZ |
+                                                                           RigidbodyConstraints::FreezeRotationX |
+                                                                           RigidbodyConstraints::FreezeRotationY),
+                         [](const auto& info) {
+                             return std::string(info.param == RigidbodyConstraints::None ? "Free" : "KeptToThePlane");
+                         });
 
 TEST_F(Joints, HingeLimitsAndSpringHoldTheAngle) {
     Rigidbody* door = Ball("Door", {}, 0.3f);

@@ -29,7 +29,7 @@ TEST(InAirLesson, LeanBackUntilTheBackFlipThenForwardUntilTheFrontFlip) {
         std::set<std::string> open;
     };
     const Moment moments[] = {
-        {10.9f, 0.0f, true, false, {"left"}},   // at the top of the flight
+        {10.95f, 0.0f, true, false, {"left"}},  // at the top of the flight
         {11.1f, 1.0f, false, false, {"left"}},  // held: the bike turns back
         {11.3f, 0.0f, true, false, {"left"}},   // let go before the flip: it waits again
         {11.5f, 1.0f, false, false, {"left"}},

@@ -262,6 +262,9 @@ void Simulation::ApplyConstraints(BodyRecord& b) {
     body.setAngularFactor(AngularFactor(b.constraints));
     body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
     body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
+    // Which joint axes the locks hold has changed with them.
+    for (auto& j : joints_)
+        if (j->constraint && (j->a == &b || j->b == &b)) ApplyAxes(*j, j->axes);
 }
 
 void Simulation::ConnectJoints() {

@@ -29,6 +29,28 @@ btMatrix3x3 axisFrame(Vector3 axis, Vector3 secondary) {
     return btMatrix3x3(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
 }
 
+// The world, or a body that moves only in the x-y plane and turns only about z.
+bool keepsToPlane(const BodyRecord* b) {
+    using RC = RigidbodyConstraints;
+    const RigidbodyConstraints plane = RC::FreezePositionZ | RC::FreezeRotationX | RC::FreezeRotationY;
+    return !b || (b->constraints & plane) == plane;
+}
+
+// Between two bodies that keep to the plane, a row along z, or about an axis in the plane, moves
+// nothing: the locks cancel its push on both sides, so it costs solver time for no effect.
+std::array<bool, 6> axesHeldByLocks(const JointRecord& j) {
+    std::array<bool, 6> held{};
+    if (!keepsToPlane(j.a) || !keepsToPlane(j.b)) return held;
+    constexpr btScalar kAligned = 1e-6f;
+    const btMatrix3x3 frame = j.a->objectPose().getBasis() * j.frameA.getBasis();
+    for (int i = 0; i < 3; ++i) {
+        const btVector3 axis = frame.getColumn(i);
+        held[static_cast<size_t>(i)] = std::fabs(axis.x()) < kAligned && std::fabs(axis.y()) < kAligned;
+        held[static_cast<size_t>(i + 3)] = std::fabs(axis.z()) < kAligned;
+    }
+    return held;
+}
+
 btRigidBody& bodyB(const JointRecord& j) { return j.b ? *j.b->body : btTypedConstraint::getFixedBody(); }
 
 btTransform principalB(const JointRecord& j) { return j.b ? j.b->principal : btTransform::getIdentity(); }
@@ -73,8 +95,15 @@ void ApplyAxes(JointRecord& j, const JointAxes& axes) {
     btGeneric6DofSpring2Constraint& c = *j.constraint;
     j.axes = axes;
     j.measured = false;
+    j.heldByLocks = axesHeldByLocks(j);
     for (int i = 0; i < 6; ++i) {
         const JointAxis& axis = j.axes.axes[static_cast<size_t>(i)];
+        if (j.heldByLocks[static_cast<size_t>(i)]) {
+            j.ranges[static_cast<size_t>(i)] = JointRecord::Range::Fixed;
+            c.setLimit(i, 1, -1);
+            c.enableSpring(i, false);
+            continue;
+        }
         const bool driven = axis.motion != ConfigurableJointMotion::Locked &&
                             (axis.drive.positionSpring > 0 || axis.drive.positionDamper > 0);
         const bool limited = !driven && axis.motion == ConfigurableJointMotion::Limited;

@@ -123,6 +123,9 @@ struct JointRecord {
     enum class Range { Fixed, Hard, Soft };
     std::array<Range, 6> ranges{};
     std::array<btScalar, 6> lastAt{};  // where each ranged axis was at the last sub-step
+    // Axes the bodies' own axis locks already hold (motion along z, turning about x or y, for bodies
+    // that keep to the x-y plane): Bullet is given no row for them.
+    std::array<bool, 6> heldByLocks{};
     bool measured = false;
     bool reportedMissingBody = false;
 };
