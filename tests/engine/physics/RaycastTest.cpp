@@ -91,3 +91,18 @@ TEST_F(Rays, HitsOnABodysChildNameTheBody) {
     EXPECT_EQ(hit.transform(), cart->transform());
     EXPECT_NEAR(hit.point.y, 3.5f, 1e-3f);
 }
+
+// A probe from a wheel's centre: the body the ray starts in is passed through, but only the collider it starts in.
+TEST_F(Rays, StartingInsideOneColliderOfABodyStillHitsItsOthers) {
+    Rigidbody* wheel = Ball("Wheel", {10, 3, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 3, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "Floor");
+
+    GameObject* foot = Object("Foot", {0, -1, 0});
+    foot->transform()->SetParent(wheel->transform(), false);
+    foot->AddComponent<SphereCollider>()->radius = 0.25f;
+    ASSERT_TRUE(Physics::Raycast({10, 3, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), foot);
+    EXPECT_NEAR(hit.point.y, 2.25f, 1e-3f);
+}

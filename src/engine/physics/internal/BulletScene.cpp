@@ -9,6 +9,10 @@ void SteppingWorld::integrateTransforms(btScalar timeStep) {
     btDiscreteDynamicsWorld::integrateTransforms(timeStep);
 }
 
+// No body has a continuous-collision motion threshold, so Bullet's pass would
+// only predict every body's pose to find no contact to make.
+void SteppingWorld::createPredictiveContacts(btScalar) { releasePredictiveContacts(); }
+
 BulletScene::BulletScene(btOverlapFilterCallback& filter, int solverIterations)
     : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     boxSphere_.m_swapped = true;

@@ -16,6 +16,7 @@ public:
 
 protected:
     void integrateTransforms(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
 };
 
 // Bullet's world with everything it is made of, wired the way our semantics

@@ -26,22 +26,27 @@ btScalar reachWithinWorld(const btCollisionWorld& world, const btVector3& from, 
     return std::max(exit, btScalar(0));
 }
 
-// The shape a hit landed on and its pose, to tell whether the ray started inside.
-bool startsInside(const btCollisionObject& object, const ColliderRecord& collider, int child, const btVector3& from) {
-    const ShapeHolder* shape = collider.shape.get();
-    btTransform pose = object.getWorldTransform();
-    if (auto* owner = static_cast<Owner*>(object.getUserPointer()); owner->kind == Owner::Kind::Body) {
-        const auto* body = static_cast<BodyRecord*>(owner);
-        if (body->childShapes.size() == 1) {
-            shape = body->childShapes.front().get();
-        } else {
-            const auto index = static_cast<size_t>(child);
-            if (index >= body->childShapes.size()) return false;
-            shape = body->childShapes[index].get();
-            pose = pose * static_cast<const btCompoundShape&>(*body->shape).getChildTransform(child);
-        }
-    }
-    return shape && Contains(*shape, pose.invXform(from));
+// The shape of an object that has one (a standalone collider, a body of one
+// collider), posed as the object is; null for a body of several.
+const ShapeHolder* soleShape(const btCollisionObject& object) {
+    const auto* owner = static_cast<const Owner*>(object.getUserPointer());
+    if (owner->kind == Owner::Kind::Collider) return static_cast<const ColliderRecord*>(owner)->shape.get();
+    const auto& shapes = static_cast<const BodyRecord*>(owner)->childShapes;
+    return shapes.size() == 1 ? shapes.front().get() : nullptr;
+}
+
+// Whether the ray started inside the shape it hit (`child` of a body of several).
+bool startsInside(const btCollisionObject& object, int child, const btVector3& from) {
+    if (const ShapeHolder* shape = soleShape(object))
+        return Contains(*shape, object.getWorldTransform().invXform(from));
+    const auto* owner = static_cast<const Owner*>(object.getUserPointer());
+    if (owner->kind != Owner::Kind::Body) return false;
+    const auto* body = static_cast<const BodyRecord*>(owner);
+    const auto index = static_cast<size_t>(child);
+    if (index >= body->childShapes.size()) return false;
+    const btTransform pose =
+        object.getWorldTransform() * static_cast<const btCompoundShape&>(*body->shape).getChildTransform(child);
+    return Contains(*body->childShapes[index], pose.invXform(from));
 }
 
 class RayCallback : public btCollisionWorld::RayResultCallback {
@@ -51,7 +56,10 @@ public:
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return request_.hitTriggers || object->hasContactResponse();
+        if (!request_.hitTriggers && !object->hasContactResponse()) return false;
+        // Its hits would be passed through: spare the ray test (a probe from a wheel's centre starts in the wheel).
+        const ShapeHolder* shape = soleShape(*object);
+        return !shape || !Contains(*shape, object->getWorldTransform().invXform(from_));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -60,7 +68,7 @@ public:
         ColliderRecord* record = ColliderAt(object, child);
         if (!record || !record->collider) return m_closestHitFraction;
         if (!(request_.layerMask & (1 << record->collider->gameObject()->layer))) return m_closestHitFraction;
-        if (startsInside(object, *record, child, from_)) return m_closestHitFraction;
+        if (startsInside(object, child, from_)) return m_closestHitFraction;
         btVector3 normal = result.m_hitNormalLocal;
         if (!normalInWorldSpace) normal = object.getWorldTransform().getBasis() * normal;
         RaycastHit hit;
