@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/ReflectionBuilder.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputBindings.h"
 #include "engine/ui/EventSystem.h"
 #include "level/GameManager.h"
@@ -40,6 +41,9 @@ void KeyboardControls::Update() {
     engine::Application& app = engine::Application::current();
     engine::EventSystem& events = engine::EventSystem::Of(app);
     const engine::InputBindings& bindings = engine::InputBindings::Of(app);
+    const Reading reading{engine::Input::keyStamp(), bindings.revision(), bindings.capturing()};
+    if (reading == read_) return;
+    read_ = reading;
     static_assert(std::size(kActionButtons) == kActions);
     for (size_t i = 0; i < std::size(kActionButtons); ++i) {
         const ActionButton& binding = kActionButtons[i];

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentMacros.h"
 
@@ -18,7 +21,16 @@ protected:
 
 private:
     static constexpr size_t kActions = 6;
-    bool held_[kActions] = {};  // what each action's keys did last frame
+    bool held_[kActions] = {};  // what each action's keys did when last read
+
+    // What held_ was last read from: while none of it changes, neither does any action.
+    struct Reading {
+        uint64_t keys;
+        int bindings;
+        bool capturing;
+        bool operator==(const Reading&) const = default;
+    };
+    std::optional<Reading> read_;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ bool Input::GetBackKeyDown() {
 const std::vector<std::string>& Input::keysPressed() { return state().keysPressed(); }
 bool Input::touchInUse() { return state().touchInUse(); }
 bool Input::anyKey() { return state().anyKey(); }
+uint64_t Input::keyStamp() { return state().keyStamp(); }
 
 bool Input::GetMouseButton(int button) { return state().mouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return state().mouseButtonDown(button); }

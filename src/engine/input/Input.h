@@ -21,6 +21,8 @@ public:
     // The back key (Escape, the phone's back key or a pad's B) went down, and no rebind waits for a key.
     static bool GetBackKeyDown();
     static bool anyKey();
+    // Changes whenever a key goes down or up (see InputState::keyStamp).
+    static uint64_t keyStamp();
     // The keys (and pad buttons) that went down this frame, named as GetKey takes them.
     static const std::vector<std::string>& keysPressed();
 

@@ -75,6 +75,8 @@ const std::vector<std::string>& InputBindings::Names(std::string_view action, In
     return it == table.end() ? none : it->second;
 }
 
+int InputBindings::revision() const { return UserSettings::Of(app_).revision(); }
+
 bool InputBindings::Held(std::string_view action) const {
     for (InputDevice device : {InputDevice::Keyboard, InputDevice::Gamepad})
         for (const std::string& key : Names(action, device))

@@ -38,6 +38,8 @@ public:
     const std::vector<std::string>& Names(std::string_view action, InputDevice device) const;
     // Any key bound to the action is held.
     bool Held(std::string_view action) const;
+    // Changes whenever the bindings do.
+    int revision() const;
     // The other actions a key also acts for.
     std::vector<std::string> ActionsBoundTo(std::string_view key, std::string_view except) const;
 

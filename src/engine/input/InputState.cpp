@@ -142,6 +142,7 @@ bool InputState::ProcessKey(const InputEvent& event) {
     const bool was = button.held;
     button.Set(event.type == InputEvent::Type::KeyDown);
     if (button.held && !was) keysPressed_.push_back(event.key);
+    if (was != button.held) keyStamp_ = ++lastKeyStamp_;
     return was != button.held;
 }
 

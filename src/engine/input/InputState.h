@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,6 +61,9 @@ public:
     bool keyDown(std::string_view name) const;
     bool keyUp(std::string_view name) const;
     bool anyKey() const;
+    // Changes whenever a key goes down or up, and differs between states: while it stays the same,
+    // so does every key() answer.
+    uint64_t keyStamp() const { return keyStamp_; }
     // The names of the keys that went down this frame, as their events spelt them.
     const std::vector<std::string>& keysPressed() const { return keysPressed_; }
 
@@ -117,6 +121,8 @@ private:
 
     TiltSource tiltSource_;
     std::unordered_map<std::string, Button, KeyNameHash, KeyNameEqual> keys_;
+    inline static uint64_t lastKeyStamp_ = 0;  // shared, so no two states hand out the same stamp
+    uint64_t keyStamp_ = ++lastKeyStamp_;
     std::vector<std::string> keysPressed_;
     bool touchScreen_ = false;
     bool lastPressWasTouch_ = false;

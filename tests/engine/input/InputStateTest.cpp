@@ -46,16 +46,23 @@ void ExpectKey(const InputState& s, const char* name, KeyFrame expected, int fra
 
 TEST(InputStateKeys, DownHeldUpAcrossFrames) {
     InputState s;
+    const uint64_t untouched = s.keyStamp();
     s.BeginFrame();
     s.Apply(Key(InputEvent::Type::KeyDown, "Left"), kHeight);
     ExpectKey(s, "Left", {true, true, false}, 1);
+    const uint64_t pressed = s.keyStamp();
+    EXPECT_NE(pressed, untouched);
     s.BeginFrame();
+    s.Apply(Key(InputEvent::Type::KeyDown, "Left"), kHeight);  // a repeat changes nothing
     ExpectKey(s, "Left", {true, false, false}, 2);
+    EXPECT_EQ(s.keyStamp(), pressed);
     s.BeginFrame();
     s.Apply(Key(InputEvent::Type::KeyUp, "Left"), kHeight);
     ExpectKey(s, "Left", {false, false, true}, 3);
+    EXPECT_NE(s.keyStamp(), pressed);
     s.BeginFrame();
     ExpectKey(s, "Left", {false, false, false}, 4);
+    EXPECT_NE(InputState().keyStamp(), s.keyStamp()) << "a new state starts from a stamp of its own";
 }
 
 TEST(InputStateKeys, EveryPressLastsAFrameEvenWhenReleasedAtOnce) {

@@ -10,6 +10,8 @@
 
 #include "GameplayScene.h"
 #include "analytics/CustomAnalytics.h"
+#include "engine/core/Application.h"
+#include "engine/input/InputBindings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -139,6 +141,16 @@ TEST(KeysOnTheHud, NoKeyActsWhereItsButtonTakesNoTouch) {
             EXPECT_FALSE(HoldKey(scene, c)) << c.key << ", " << situation.name;
         }
     }
+}
+
+TEST(KeysOnTheHud, AKeyHeldWhileItsActionIsBoundElsewhereLetsGo) {
+    GameplayScene scene(kPlainLevel);
+    scene.Play("0 key Up down\n");
+    scene.Frames(3);
+    ASSERT_TRUE(scene.manager().isThrottleforward);
+    engine::InputBindings::Of(engine::Application::current()).Bind("throttle", 0, "X");
+    scene.Frames(3);
+    EXPECT_FALSE(scene.manager().isThrottleforward) << "Up, still held, no longer drives";
 }
 
 TEST(KeysOnTheHud, TheBrakeKeyWaitsOutTheBrakeButtonsLock) {
