@@ -85,7 +85,6 @@ void Lifecycle::ComponentAdded(Component& component) {
 }
 
 void Lifecycle::Destroying(Component& c) {
-    Hierarchy::Changed();
     Disable(c);
     if (Behaviour* b = c.asBehaviour()) Application::current().scheduler().DropOwner(*b);
     if (c.awoken_ && !c.destroying_) {
@@ -93,6 +92,7 @@ void Lifecycle::Destroying(Component& c) {
         Call(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
     c.destroying_ = true;
+    Hierarchy::Changed();
 }
 
 void Lifecycle::RunPendingStarts() {

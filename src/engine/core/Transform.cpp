@@ -106,7 +106,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     else if (object.scene())
         object.scene()->RemoveRoot(object);
     parent_ = newParent;
-    Hierarchy::Changed();
     if (parent_) {
         parent_->children_.push_back(this);
         Scene* target = parent_->gameObject()->scene();
@@ -114,6 +113,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else if (object.scene()) {
         object.scene()->AddRoot(object);
     }
+    Hierarchy::Changed();
 
     if (worldPositionStays) {
         SetPosition(worldPos);
