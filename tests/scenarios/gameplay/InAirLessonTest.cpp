@@ -39,10 +39,8 @@ TEST(InAirLesson, LeanBackUntilTheBackFlipThenForwardUntilTheFrontFlip) {
     };
     GameplayScene scene(3);
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialLeftRight"), 1) << "offered once, even if never finished";
-    // A dab forward as the bike leaves the kicker keeps its nose from rising, so both flips fit in the flight.
-    scene.Play(
-        "0.5 throttle down\n10.45 right down\n10.75 right up\n11.0 left down\n11.2 left up\n11.4 left down\n"
-        "13.2 right down\n14.9 right up\n");
+    // Forward is let go once the front flip is counted, as a player would, so the bike lands upright.
+    scene.Play("0.5 throttle down\n11.0 left down\n11.2 left up\n11.4 left down\n13.2 right down\n14.65 right up\n");
     for (const Moment& m : moments) {
         RunTo(scene, m.at);
         ExpectLesson(scene.manager(), m.at, m.timeScale, m.open);
