@@ -43,10 +43,12 @@ Vector3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(Vector3 v) {
     if (!record_) return;
     const btVector3 masked = physics::ToBt(v) * physics::LinearFactor(constraints);
-    if (record_->body)
+    if (record_->body) {
+        if (!masked.fuzzyZero()) physics::Simulation::Wake(*record_);
         record_->body->setLinearVelocity(masked);
-    else
+    } else {
         record_->pendingVelocity = masked;
+    }
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -58,10 +60,12 @@ Vector3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(Vector3 w) {
     if (!record_) return;
     const btVector3 masked = physics::ToBt(w) * physics::AngularFactor(constraints);
-    if (record_->body)
+    if (record_->body) {
+        if (!masked.fuzzyZero()) physics::Simulation::Wake(*record_);
         record_->body->setAngularVelocity(masked);
-    else
+    } else {
         record_->pendingAngularVelocity = masked;
+    }
 }
 
 Vector3 Rigidbody::position() const {

@@ -149,10 +149,12 @@ void Simulation::BuildObject(ColliderRecord& r) {
     const LayerBits bits = LayerBitsOf(o, settings_.layers);
     scene_.world().addCollisionObject(&o, bits.group, bits.mask);
     r.placed = true;
+    WakeAround(o);
 }
 
 void Simulation::RemoveObject(ColliderRecord& r) {
     if (!r.object) return;
+    WakeAround(*r.object);
     scene_.world().removeCollisionObject(r.object.get());
     r.object.reset();
     r.shape.reset();
@@ -222,6 +224,7 @@ void Simulation::BuildBody(BodyRecord& b) {
     b.scale = t.lossyScale();
     b.shapeDirty = false;
     bodiesChanged_ = true;
+    WorldChanged();
     for (auto& j : joints_)
         if (j->a == &b || j->b == &b) RefreshFrames(*j);
 }
@@ -242,8 +245,9 @@ void Simulation::ApplyMode(BodyRecord& b) {
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(btVector3(0, 0, 0));
     body.setDamping(0, 0);
-    // Sleeping bodies would get no contact callbacks.
+    // Whether it may rest is decided once the world's change is taken in (WakeAfterWorldChange).
     body.forceActivationState(DISABLE_DEACTIVATION);
+    body.setSleepingThresholds(kRestSpeed, kRestTurn);
     ApplyConstraints(b);
     body.updateInertiaTensor();
 }
@@ -293,6 +297,7 @@ void Simulation::TryConnect(JointRecord& j) {
     }
     if (!a || (other && !b) || a == b) return;
     Connect(j, *a, b, scene_.world());
+    WorldChanged();
     j.connectedTo = other;
     j.anchor = joint.anchor;
     j.axis = joint.axis;

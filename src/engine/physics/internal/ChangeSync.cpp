@@ -14,8 +14,18 @@ void Simulation::SyncBodies() {
         if (!b.body) continue;
         const Rigidbody& rb = *b.owner;
         if (rb.isKinematic != b.isKinematic) b.shapeDirty = true;  // the rebuild switches the mode
-        if (rb.mass != b.mass && !b.isKinematic) ApplyMass(b);
-        if (rb.constraints != b.constraints) ApplyConstraints(b);
+        if (rb.mass != b.mass && !b.isKinematic) {
+            ApplyMass(b);
+            Wake(b);
+        }
+        if (rb.constraints != b.constraints) {
+            ApplyConstraints(b);
+            Wake(b);
+        }
+        if (rb.useGravity != b.useGravity) {
+            b.useGravity = rb.useGravity;
+            Wake(b);
+        }
         const Transform& t = *rb.transform();
         if (b.watch.Changed(t, nullptr)) {
             // Moved by code: the body jumps there, keeping its velocity.
@@ -24,6 +34,7 @@ void Simulation::SyncBodies() {
             bodiesChanged_ = true;
         }
         if (b.moveTarget) {
+            Wake(b);
             if (b.isKinematic) {
                 b.kinematicMove = true;
                 b.moveFrom = b.objectPose();
@@ -52,16 +63,20 @@ void Simulation::SyncColliders() {
             continue;
         }
         if (moved) {
+            WakeAround(*r.object);  // where it was
             r.object->setWorldTransform(WorldPose(t) * ShapeOffset(r.geometry, r.scale));
             scene_.world().updateSingleAabb(r.object.get());
+            WakeAround(*r.object);  // and where it is
             r.watch.Capture(t, nullptr);
         }
         if (!(c.material == r.material)) {
             r.material = c.material;
             // Materials mix into new contact points only: drop the old ones.
-            if (btCollisionObject* o = ObjectOf(r); o && o->getBroadphaseHandle())
+            if (btCollisionObject* o = ObjectOf(r); o && o->getBroadphaseHandle()) {
                 scene_.world().getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(),
                                                                                                &scene_.dispatcher());
+                WakeAround(*o);
+            }
         }
         if (c.gameObject()->layer != r.layer) {
             r.layer = c.gameObject()->layer;

@@ -37,6 +37,13 @@ void PrepareMotion(BodyRecord& b, const btVector3& gravity, btScalar dt, int sub
         b.ClearForces();
         return;
     }
+    const btVector3 zero(0, 0, 0);
+    for (size_t i = 0; i < b.forces.size(); ++i)
+        if (!(b.forces[i] == zero) || !(b.torques[i] == zero)) body.activate(true);
+    if (!body.isActive()) {
+        b.steadyLinear = b.steadyAngular = b.burstLinear = b.burstAngular = zero;
+        return;
+    }
     const btScalar invMass = 1 / massOf(rb);
     const btMatrix3x3& invInertia = body.getInvInertiaTensorWorld();
     const auto& f = b.forces;
@@ -64,6 +71,7 @@ void BeginSubStep(BodyRecord& b, int subStep, int subSteps, btScalar h) {
         body.setWorldTransform(pose * b.principal);
         return;
     }
+    if (!body.isActive()) return;  // at rest: Bullet leaves it where it lies
     // Steady forces go in as Bullet's own, so joint dampers see the body's motion, not the step's pull.
     body.applyCentralForce(b.steadyLinear * (1 / (body.getInvMass() * h)));
     btVector3 v = body.getLinearVelocity();
@@ -87,8 +95,8 @@ void Restrain(btRigidBody& body, btScalar maxAngularVelocity) {
 }
 
 void FinishMotion(BodyRecord& b, btScalar dt) {
-    if (b.isKinematic) return;
     btRigidBody& body = *b.body;
+    if (b.isKinematic || !body.isActive()) return;
     const Rigidbody& rb = *b.owner;
     body.setLinearVelocity(body.getLinearVelocity() / (1 + std::max(rb.drag, 0.0f) * dt));
     body.setAngularVelocity(body.getAngularVelocity() / (1 + std::max(rb.angularDrag, 0.0f) * dt));

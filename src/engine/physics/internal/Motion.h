@@ -11,10 +11,16 @@ namespace engine::physics {
 // locks, the angular speed cap and drag (v *= 1 / (1 + drag * dt) once per
 // step, after the step's forces, so terminal speeds come out exact).
 
+// Slower than this for two seconds, a body may come to rest (see Simulation::WakeAfterWorldChange);
+// forces, set velocities and teleports wake it, and so does any moving body that touches it.
+constexpr btScalar kRestSpeed = 0.05f;  // m/s
+constexpr btScalar kRestTurn = 0.05f;   // rad/s
+
 btVector3 LinearFactor(RigidbodyConstraints constraints);
 btVector3 AngularFactor(RigidbodyConstraints constraints);
 
-// Turns the body's pending forces and gravity into this step's velocity changes.
+// Turns the body's pending forces and gravity into this step's velocity changes (a force wakes a
+// resting body; one still at rest moves not at all).
 void PrepareMotion(BodyRecord& body, const btVector3& gravity, btScalar dt, int subSteps);
 // Before each sub-step: a kinematic body moves to its pose for the sub-step's
 // end; a dynamic one takes its share of the step's velocity change.

@@ -85,6 +85,7 @@ struct BodyRecord : Owner {
     // Values the world last applied.
     float mass = 1.0f;
     bool isKinematic = false;
+    bool useGravity = true;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 
     // Sums of AddForce / AddTorque by ForceMode, spent by the next step.

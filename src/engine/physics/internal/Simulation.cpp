@@ -1,5 +1,7 @@
 #include "engine/physics/internal/Simulation.h"
 
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -64,7 +66,11 @@ void Simulation::Remove(Rigidbody& rb) {
     if (!b) return;
     for (auto& j : joints_)
         if (j->a == b || j->b == b) Disconnect(*j, scene_.world());
-    if (b->body) scene_.world().removeRigidBody(b->body.get());
+    if (b->body) {
+        WakeAround(*b->body);
+        scene_.world().removeRigidBody(b->body.get());
+    }
+    WorldChanged();
     // Its colliders stay in the world: static, or with a body further up.
     for (ColliderRecord* s : b->solids)
         if (s) {
@@ -111,6 +117,7 @@ void Simulation::Remove(Joint& j) {
     JointRecord* r = j.record_;
     if (!r) return;
     Disconnect(*r, scene_.world());
+    WorldChanged();
     j.record_ = nullptr;
     takeOut(joints_, r);
 }
@@ -122,6 +129,7 @@ void Simulation::Step(float dt) {
     SyncColliders();
     Assemble();  // what the changes took apart
     UpdateJointAxes();
+    WakeAfterWorldChange();
     const btVector3 gravity = ToBt(settings_.gravity);
     const int subSteps = settings_.subSteps;
     for (auto& b : bodies_)
@@ -138,6 +146,7 @@ void Simulation::Step(float dt) {
 }
 
 void Simulation::SubStep(int index, float h) {
+    WakeAfterWorldChange();  // callbacks of the last sub-step may have changed it
     for (auto& b : bodies_)
         if (b->body) BeginSubStep(*b, index, settings_.subSteps, h);
     for (auto& j : joints_) UpdateRanges(*j);
@@ -178,6 +187,7 @@ void Simulation::WriteBack() {
 }
 
 void Simulation::Teleport(BodyRecord& b, const btTransform& objectPose) {
+    Wake(b);
     b.body->setCenterOfMassTransform(objectPose * b.principal);
     scene_.world().updateSingleAabb(b.body.get());
     b.watch.Capture(*b.owner->transform(), nullptr);
@@ -220,6 +230,45 @@ void Simulation::Refresh(btCollisionObject& object) {
     proxy->m_collisionFilterGroup = bits.group;
     proxy->m_collisionFilterMask = bits.mask;
     scene_.world().refreshBroadphaseProxy(&object);
+    WorldChanged();
+}
+
+void Simulation::Wake(BodyRecord& b) {
+    if (b.body && !b.body->isActive()) b.body->activate(true);
+}
+
+// Bodies whose bounds meet the object's: what they rest on or lean against may have gone or come.
+void Simulation::WakeAround(const btCollisionObject& object) {
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    for (auto& b : bodies_) {
+        if (!b->body || b->body->isActive()) continue;
+        btVector3 bodyLow, bodyHigh;
+        b->body->getAabb(bodyLow, bodyHigh);
+        if (TestAabbAgainstAabb2(low, high, bodyLow, bodyHigh)) Wake(*b);
+    }
+}
+
+// A body at rest sleeps (Bullet skips it until a moving body touches it), unless a joint holds it: it
+// moves with what it is joined to. A kinematic body at rest sleeps too, so it stops waking what lies
+// on it; moving it wakes it. After a change of which bodies, joints and pairs there are, every
+// sleeping body wakes and looks again.
+void Simulation::WakeAfterWorldChange() {
+    if (!worldChanged_) return;
+    worldChanged_ = false;
+    std::vector<const BodyRecord*> jointed;
+    for (const auto& j : joints_)
+        if (j->constraint) jointed.insert(jointed.end(), {j->a, j->b});
+    for (auto& record : bodies_) {
+        btRigidBody* body = record->body.get();
+        if (!body) continue;
+        if (std::find(jointed.begin(), jointed.end(), record.get()) != jointed.end())
+            body->forceActivationState(DISABLE_DEACTIVATION);
+        else if (body->getActivationState() == DISABLE_DEACTIVATION)
+            body->forceActivationState(ACTIVE_TAG);
+        else
+            body->activate(true);
+    }
 }
 
 btCollisionObject* Simulation::ObjectOf(ColliderRecord& c) {

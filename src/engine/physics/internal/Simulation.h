@@ -37,7 +37,10 @@ public:
 
     const LayerTable& layers() const { return settings_.layers; }
     Vector3 gravity() const { return settings_.gravity; }
-    void SetGravity(Vector3 g) { settings_.gravity = g; }
+    void SetGravity(Vector3 g) {
+        settings_.gravity = g;
+        WorldChanged();
+    }
     bool queriesHitTriggers = true;
     void IgnoreCollision(Collider& a, Collider& b, bool ignore);
     bool IsIgnored(const Collider& a, const Collider& b) const;
@@ -49,6 +52,8 @@ public:
     static Vector3 ObjectPosition(const BodyRecord& body);
     static Quaternion ObjectRotation(const BodyRecord& body);
     void Teleport(BodyRecord& body, const btTransform& objectPose);
+    // A resting body wakes when anything but a touching body would move it.
+    static void Wake(BodyRecord& body);
 
 private:
     BodyRecord* NearestBody(const Collider& collider) const;
@@ -73,6 +78,9 @@ private:
     void MoveTriggers();
     void WriteBack();
     void SortBodies();
+    void WorldChanged() { worldChanged_ = true; }
+    void WakeAround(const btCollisionObject& object);
+    void WakeAfterWorldChange();
 
     PhysicsSettings settings_;
     IgnoreSet ignored_;
@@ -86,6 +94,8 @@ private:
     std::vector<ColliderRecord*> unplaced_;
     std::vector<BodyRecord*> byDepth_;  // parents before children, for writing poses back
     bool bodiesChanged_ = false;
+    // What bodies rest on or meet changed since the last sub-step: every resting body looks again.
+    bool worldChanged_ = false;
     PhysicsProfile profile_;
 };
 
