@@ -72,6 +72,11 @@ public:
     void RunFrames(int count);
     void RunFor(double seconds);
 
+    // Tells the systems a scene was built and woke.
+    void SceneLoaded() {
+        ForEachSystem([](System& s) { s.SceneLoaded(); });
+    }
+
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
     void Quit();

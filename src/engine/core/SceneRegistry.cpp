@@ -58,6 +58,7 @@ Scene& SceneRegistry::LoadNow(const std::string& name, bool additive) {
     added.live_ = true;
     for (GameObject* root : roots)
         if (root->scene() == &added) Lifecycle::Activated(*root);
+    Application::current().SceneLoaded();
     spdlog::info("scene {} loaded ({} objects)", name, added.objectCount());
     return added;
 }

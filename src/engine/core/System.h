@@ -14,6 +14,8 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     // After destruction and scene loads: draw, play.
     virtual void EndFrame() {}
+    // A scene was built and woke: work its first frame would otherwise do can be done now.
+    virtual void SceneLoaded() {}
 };
 
 }  // namespace engine

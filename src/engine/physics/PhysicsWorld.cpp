@@ -22,6 +22,8 @@ PhysicsWorld* PhysicsWorld::Find() {
 
 void PhysicsWorld::FixedStep(float dt) { simulation_->Step(dt); }
 
+void PhysicsWorld::SceneLoaded() { simulation_->PrepareStaticShapes(); }
+
 const PhysicsProfile& PhysicsWorld::profile() const { return simulation_->profile(); }
 
 }  // namespace engine

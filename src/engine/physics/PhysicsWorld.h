@@ -34,6 +34,7 @@ public:
     static PhysicsWorld* Find();
 
     void FixedStep(float dt) override;
+    void SceneLoaded() override;
     const PhysicsProfile& profile() const;
     physics::Simulation& simulation() { return *simulation_; }
 

@@ -74,6 +74,17 @@ void Simulation::Assemble() {
     if (bodiesChanged_) SortBodies();
 }
 
+void Simulation::PrepareStaticShapes() {
+    for (ColliderRecord* r : unplaced_) {
+        const Collider& c = *r->collider;
+        if (r->placed || r->shape || NearestBody(c)) continue;
+        const ColliderGeometry geometry = c.geometry();
+        const Vector3 scale = c.transform()->lossyScale();
+        r->shape = BuildShape(geometry, scale, false);
+        r->preparedFor.emplace(geometry, scale);
+    }
+}
+
 void Simulation::Claim(BodyRecord& b) {
     for (Collider* c : b.owner->gameObject()->GetComponentsInChildren<Collider>()) {
         ColliderRecord* r = c->record_;
@@ -93,6 +104,8 @@ void Simulation::Place(ColliderRecord& r) {
     r.layer = c.gameObject()->layer;
     r.scale = c.transform()->lossyScale();
     if (!r.isTrigger && r.body) {
+        r.shape.reset();  // a shape built ahead for it as a static collider
+        r.preparedFor.reset();
         r.body->solids.push_back(&r);
         r.body->shapeDirty = true;
         r.placed = true;
@@ -119,7 +132,10 @@ void Simulation::Unplace(ColliderRecord& r) {
 void Simulation::BuildObject(ColliderRecord& r) {
     const Transform& t = *r.collider->transform();
     // Bullet cannot move triangle meshes against other meshes: a moving trigger uses its hull.
-    r.shape = BuildShape(r.geometry, r.scale, r.body != nullptr);
+    const bool prepared =
+        !r.body && r.preparedFor && r.preparedFor->first == r.geometry && r.preparedFor->second == r.scale;
+    if (!prepared) r.shape = BuildShape(r.geometry, r.scale, r.body != nullptr);
+    r.preparedFor.reset();
     r.shape->shape->setUserPointer(&r);
     r.object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *r.object;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
@@ -43,11 +44,12 @@ struct ColliderRecord : Owner {
     Collider* collider;
     uint32_t id;  // per registration; orders pairs and callbacks
     bool placed = false;
-    BodyRecord* body = nullptr;                       // the body it moves with, once placed
-    std::unique_ptr<ShapeHolder> shape;               // own collision object's shape
-    std::unique_ptr<btCollisionObject> object;        // static colliders and triggers
-    btTransform offset = btTransform::getIdentity();  // a trigger's pose in its body's object frame
-    TransformWatch watch;                             // up to the body's object, or to the root when static
+    BodyRecord* body = nullptr;                                       // the body it moves with, once placed
+    std::unique_ptr<ShapeHolder> shape;                               // own collision object's shape
+    std::optional<std::pair<ColliderGeometry, Vector3>> preparedFor;  // what `shape` was built ahead for
+    std::unique_ptr<btCollisionObject> object;                        // static colliders and triggers
+    btTransform offset = btTransform::getIdentity();                  // a trigger's pose in its body's object frame
+    TransformWatch watch;  // up to the body's object, or to the root when static
 
     // Values the world last built from, to notice changes.
     ColliderGeometry geometry;

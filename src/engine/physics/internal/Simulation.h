@@ -34,6 +34,9 @@ public:
     void Step(float dt);
     // Builds what was added or changed its make-up since the last step.
     void Assemble();
+    // Builds the shapes of the new static colliders (a level's ground meshes and their trees) ahead of
+    // the first step, which then places them in the world as before.
+    void PrepareStaticShapes();
 
     const LayerTable& layers() const { return settings_.layers; }
     Vector3 gravity() const { return settings_.gravity; }
