@@ -146,7 +146,6 @@ void Simulation::Step(float dt) {
 }
 
 void Simulation::SubStep(int index, float h) {
-    WakeAfterWorldChange();  // callbacks of the last sub-step may have changed it
     for (auto& b : bodies_)
         if (b->body) BeginSubStep(*b, index, settings_.subSteps, h);
     for (auto& j : joints_) UpdateRanges(*j);

@@ -97,7 +97,7 @@ private:
     std::vector<ColliderRecord*> unplaced_;
     std::vector<BodyRecord*> byDepth_;  // parents before children, for writing poses back
     bool bodiesChanged_ = false;
-    // What bodies rest on or meet changed since the last sub-step: every resting body looks again.
+    // What bodies rest on or meet changed since the last step: every resting body looks again.
     bool worldChanged_ = false;
     PhysicsProfile profile_;
 };
